@@ -1,0 +1,61 @@
+// The console every screen is drawn on: the screen model, the keyboard, the
+// clock and pauses. One console is current for the whole program; the terminal
+// back end serves the real programs, the test console serves the tests.
+#pragma once
+
+#include "platform/screen_model.h"
+
+namespace platform {
+
+struct TimeOfDay {
+  int hours = 0, minutes = 0, seconds = 0, hundredths = 0;
+};
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  ScreenModel& screen() { return screen_; }
+  const ScreenModel& screen() const { return screen_; }
+
+  // Blocks for the next key code: a plain character, or 0 followed by the scan
+  // code of an extended key. Shows the screen before blocking.
+  virtual int ReadKey() = 0;
+  // Shows the screen, then waits. Keys typed meanwhile are kept for ReadKey.
+  virtual void Pause(int milliseconds) = 0;
+  // Shows the screen now (long work calls it to show progress).
+  virtual void Refresh() = 0;
+  // Local time of day.
+  virtual TimeOfDay Now() = 0;
+  // Hands the terminal to a child program and takes it back afterwards; after
+  // Resume the whole screen is shown again.
+  virtual void Suspend() {}
+  virtual void Resume() {}
+
+ private:
+  ScreenModel screen_;
+};
+
+// The current console; the program installs one before drawing anything.
+Console& CurrentConsole();
+void SetCurrentConsole(Console* console);
+// The current console, or null when none is installed.
+Console* PeekCurrentConsole();
+
+inline ScreenModel& Screen() {
+  return CurrentConsole().screen();
+}
+inline int ReadKey() {
+  return CurrentConsole().ReadKey();
+}
+inline void Pause(int milliseconds) {
+  CurrentConsole().Pause(milliseconds);
+}
+inline void Refresh() {
+  CurrentConsole().Refresh();
+}
+inline TimeOfDay Now() {
+  return CurrentConsole().Now();
+}
+
+}  // namespace platform
