@@ -109,6 +109,12 @@ char32_t NextCodePoint(std::string_view text, size_t& pos) {
   return cp;
 }
 
+size_t CountCodePoints(std::string_view utf8) {
+  size_t count = 0;
+  for (size_t pos = 0; pos < utf8.size(); ++count) NextCodePoint(utf8, pos);
+  return count;
+}
+
 std::string ToCp437(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

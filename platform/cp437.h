@@ -31,6 +31,9 @@ std::string ToCp437(std::string_view utf8);
 // Converts code page 437 bytes to UTF-8, every byte shown as its glyph.
 std::string GlyphsToUtf8(std::string_view cp437);
 
+// The number of characters (code points) of a UTF-8 text.
+size_t CountCodePoints(std::string_view utf8);
+
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t codePoint);
 

@@ -1,0 +1,189 @@
+#include "arithmetic/times_table.h"
+
+#include <cstdint>
+#include <string>
+
+#include "kit/app_frame.h"
+#include "kit/entry_fields.h"
+#include "kit/keys.h"
+#include "kit/panels.h"
+#include "kit/prompts.h"
+#include "kit/training_series.h"
+#include "kit/write.h"
+#include "platform/console.h"
+#include "platform/random.h"
+
+namespace arithmetic {
+namespace {
+
+using kit::InlineAt;
+using kit::InlineAttr;
+using kit::InlineColor;
+using kit::InlineControl;
+using kit::Num;
+using kit::Write;
+
+bool SamePair(const TimesTableProblem& problem, int first, int second) {
+  return (problem.firstFactor == first && problem.secondFactor == second) ||
+         (problem.firstFactor == second && problem.secondFactor == first);
+}
+
+bool DrawnBefore(const std::vector<TimesTableProblem>& problems, int first, int second) {
+  for (const TimesTableProblem& problem : problems)
+    if (SamePair(problem, first, second)) return true;
+  return false;
+}
+
+bool IsDivision(TimesTableType type, int number) {
+  if (type == TimesTableType::kMixed) return number % 2 == 0;
+  return type == TimesTableType::kDivision;
+}
+
+// The explanation panel's line for one level: the table's name in double quotes.
+struct LevelLine {
+  const char* prefix;
+  const char* tableName;
+  const char* suffix;
+};
+
+constexpr LevelLine kLevelLines[] = {
+    {"Stufe 1  ────>  ", "Kleines  Einmaleins", "    bis  10  x  10"},
+    {"Stufe 2  ────>  ", "Mittleres Einmaleins", "   bis  10  x  20"},
+    {"Stufe 3  ────>   ", "Großes  Einmaleins", "    bis  20  x  20"},
+};
+
+void DrawExplanationPanel() {
+  kit::OpenPanel(6, 7, 70, 16, 1, 3, 15, 15);
+  Write(InlineAt(24, 1), "<  E r k l ä r u n g  >");
+  for (int level = 1; level <= 3; ++level) {
+    const LevelLine& line = kLevelLines[level - 1];
+    Write(InlineAt(8, 1 + 2 * level), line.prefix, '"', line.tableName, '"', line.suffix);
+  }
+  Write(InlineColor(14), InlineAt(14, 9), "Typ (1)", InlineAt(32, 9), "Typ (3)", InlineAt(49, 9),
+        "Typ (2)");
+  Write(InlineAt(30, 11), InlineAttr(30), " vermischt ");
+  const InlineControl example = InlineAttr(63), question = InlineAttr(116);
+  Write(InlineAt(12, 11), example, "7  *  8  =  ", question, " ? ");
+  Write(InlineAt(46, 11), example, "56  :  7  =  ", question, " ? ");
+  Write(InlineAt(11, 12), example, "12  *  6  =  ", question, " ? ");
+  Write(InlineAt(45, 12), example, "108  :  9  =  ", question, " ? ");
+  Write(InlineAttr(30), InlineAt(6, 14), " M a l - A u f g a b e n ", InlineAt(37, 14),
+        " D u r c h - A u f g a b e n ");
+  kit::FullScreenWindow();
+}
+
+// One series of the training on the shared series shape.
+class TimesTableSeries : public kit::TrainingSeries {
+ public:
+  bool ChooseSettings(bool /*askNew: the settings are asked for every series*/) override {
+    kit::ClearWorkArea();
+    platform::SeedRandomFromClock();
+    kit::TitleBar(2, 2, 5, 14, " EINMALEINS ");
+    DrawExplanationPanel();
+    Write(InlineAttr(15));
+    kit::StatusLine("B i t t e   w ä h l e n  . . . ");
+    Write(InlineAt(3, 4), "Schwierigkeitsstufe ( 1..3 ):", InlineAt(40, 4),
+          "Typ:", InlineColor(11));
+    const char level = kit::WaitForSettingKey(33, 4, '1', '3');
+    if (level == kit::kEsc) return false;
+
+    Write(InlineAt(1, 25), InlineColor(15), "B i t t e   w ä h l e n  . . .", InlineColor(11));
+    platform::Screen().ClearToEndOfRow();
+    const char type = kit::WaitForSettingKey(45, 4, '1', '3');
+    if (type == kit::kEsc) return false;
+
+    level_ = level - '0';
+    type_ = static_cast<TimesTableType>(type - '0');
+    return true;
+  }
+
+  void DrawBanner() override {
+    Write(InlineAt(3, 6), InlineAttr(30), std::string(28, ' '), "24  A u f g a b e n",
+          std::string(29, ' '), kit::InlineNormal());
+  }
+
+  void BeginProblems() override {
+    kit::ClearArea(6, 7, 70, 16);
+    Write(InlineAttr(15), InlineAt(1, 25), "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !");
+    problems_ = DrawTimesTableProblems(level_, type_);
+  }
+
+  int ProblemCount() const override { return kTimesTableProblems; }
+
+  kit::Points AskProblem(int number) override {
+    const TimesTableProblem& problem = problems_[number - 1];
+    const ProblemPosition at = TimesTablePosition(number);
+    int width = 3;
+    if (problem.division) {
+      Write(InlineAt(at.column, at.row), Num(problem.Product(), 3), " : ",
+            Num(problem.firstFactor, 2), "  =  ");
+      width = 2;
+    } else {
+      Write(InlineAt(at.column, at.row), Num(problem.firstFactor, 2), " * ",
+            Num(problem.secondFactor, 2), "  =  ");
+    }
+    int32_t answer = 0;
+    kit::ReadSignedField(platform::Screen().CursorColumn(), at.row, width, answer);
+
+    const bool right = answer == problem.ExpectedAnswer();
+    if (right)
+      Write(InlineAt(at.column + 18, at.row), InlineColor(10), "OK");
+    else
+      Write(InlineAt(at.column + 16, at.row), kit::InlineReverse(), InlineColor(4), "f(",
+            problem.ExpectedAnswer(), ")");
+    Write(InlineAttr(15));
+    return {right ? 1 : 0, 1};
+  }
+
+  void ShowSettingsForEvaluation() override {
+    Write(InlineAt(3, 4), InlineColor(11), "  S t u f e  ( ", level_, " )      ");
+  }
+
+  double Allowance() const override { return TimesTableAllowance(level_); }
+
+ private:
+  int level_ = 1;
+  TimesTableType type_ = TimesTableType::kMultiplication;
+  std::vector<TimesTableProblem> problems_;
+};
+
+}  // namespace
+
+int FirstFactorOffset(int level) {
+  return 10 * (level / 3) + 1;
+}
+
+int SecondFactorOffset(int level) {
+  return 10 * (level / 2) + 1;
+}
+
+std::vector<TimesTableProblem> DrawTimesTableProblems(int level, TimesTableType type) {
+  // Level 1 has 45 distinct pairs, level 2 has 90 and level 3 has 55: 24 are always found.
+  std::vector<TimesTableProblem> problems;
+  for (int number = 1; number <= kTimesTableProblems; ++number) {
+    int first = 0, second = 0;
+    do {
+      first = platform::Random(10) + FirstFactorOffset(level);
+      second = platform::Random(10) + SecondFactorOffset(level);
+    } while (first == 1 || second == 1 || DrawnBefore(problems, first, second));
+    problems.push_back({first, second, IsDivision(type, number)});
+  }
+  return problems;
+}
+
+ProblemPosition TimesTablePosition(int number) {
+  const int index = number - 1;
+  return {4 + 25 * (index / 8), 8 + 2 * (index % 8)};
+}
+
+double TimesTableAllowance(int level) {
+  constexpr double kAllowances[] = {3.0, 6.0, 12.0};
+  return kAllowances[level - 1];
+}
+
+void TimesTableTraining() {
+  TimesTableSeries series;
+  kit::RunTrainingSeries(series);
+}
+
+}  // namespace arithmetic

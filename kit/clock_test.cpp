@@ -1,0 +1,40 @@
+#include "kit/clock.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/test_console.h"
+
+namespace kit {
+namespace {
+
+TEST(SecondsOfDay, WholeSecondsOfTheDay) {
+  platform::TestConsole console;
+  console.SetTime(20, 0, 0);
+  EXPECT_EQ(SecondsOfDay(), 72000);
+  console.SetTime(10, 1, 5, 99);
+  EXPECT_EQ(SecondsOfDay(), 36065);  // hundredths dropped
+  console.SetTime(23, 59, 59, 99);
+  EXPECT_EQ(SecondsOfDay(), 86399);
+}
+
+TEST(SecondsSince, CountsAcrossMidnight) {
+  platform::TestConsole console;
+  console.SetTime(23, 59, 50);
+  double start = SecondsOfDay();
+  console.AdvanceClock(25);
+  EXPECT_EQ(SecondsSince(start), 25);
+
+  console.SetTime(9, 0, 0);
+  start = SecondsOfDay();
+  console.AdvanceClock(100);
+  EXPECT_EQ(SecondsSince(start), 100);
+}
+
+TEST(ElapsedAcrossMidnight, AddsADayToANegativeDifference) {
+  EXPECT_EQ(ElapsedAcrossMidnight(-86390), 10);
+  EXPECT_EQ(ElapsedAcrossMidnight(0), 0);
+  EXPECT_EQ(ElapsedAcrossMidnight(42.5), 42.5);
+}
+
+}  // namespace
+}  // namespace kit

@@ -1,0 +1,72 @@
+#include "kit/evaluation.h"
+
+#include <array>
+
+#include "kit/clock.h"
+#include "kit/number_format.h"
+#include "kit/panels.h"
+#include "kit/prompts.h"
+#include "kit/write.h"
+#include "platform/console.h"
+
+namespace kit {
+namespace {
+
+constexpr std::array<std::string_view, 6> kGradeNames = {
+    "sehr gut", "gut", "befriedigend", "ausreichend", "mangelhaft", "ungenügend"};
+
+constexpr std::string_view kPlus = "  ( plus )";
+constexpr std::string_view kMinus = "  ( minus )";
+constexpr std::string_view kNoTendency = " ";
+
+}  // namespace
+
+Evaluation EvaluateSeries(int maxPoints, int points, double elapsedSeconds, double allowance) {
+  Evaluation result;
+  double elapsed = ElapsedAcrossMidnight(elapsedSeconds);
+  if (allowance > 0 && maxPoints * allowance < elapsed)
+    result.penalty = static_cast<int>(RoundHalfAway((elapsed / allowance - maxPoints) / 5));
+  result.net = points - result.penalty;
+
+  double grade = (100.0 * (maxPoints - result.net) / maxPoints + 20) / 15;
+  if (!(grade < 6.0)) grade = 6.5;
+  if (grade < 1.0) grade = 1.0;  // more points than possible
+  result.gradeValue = grade;
+  result.grade = static_cast<int>(grade);
+
+  double fraction = grade - result.grade;
+  if (fraction < 0.3)
+    result.tendency = kPlus;
+  else if (fraction > 0.7)
+    result.tendency = kMinus;
+  else
+    result.tendency = kNoTendency;
+  return result;
+}
+
+std::string_view GradeName(int grade) {
+  if (grade < 1 || grade > static_cast<int>(kGradeNames.size())) return "";
+  return kGradeNames[grade - 1];
+}
+
+void ShowEvaluation(int16_t maxPoints, int16_t points, double elapsedSeconds, double allowance) {
+  Evaluation result = EvaluateSeries(maxPoints, points, elapsedSeconds, allowance);
+  OpenPanel(25, 4, 55, 5, 2, 5, 14, 14);
+  Write(InlineAt(18, 1), " B e w e r t u n g ");
+  Write(InlineAt(4, 2), points, " von ", maxPoints, " Punkten wurden in ",
+        MinutesAndSeconds(ElapsedAcrossMidnight(elapsedSeconds)), " Minuten erreicht");
+  Write(InlineAt(4, 3), "abzüglich einer Zeitstrafe von  ", result.penalty, " Punkt(en)!");
+  Write(InlineAt(4, 4), "Das entspricht der Note:  ", GradeName(result.grade), result.tendency);
+  Write(InlineNormal());
+  FullScreenWindow();
+  StatusLine("B i t t e  w a r t e n  . . .");
+  platform::Pause(5000);
+  platform::Pause(5000);
+}
+
+void ShowComputeTime(int column, int row, double seconds) {
+  Write(InlineAt(column, row), "Rechenzeit: ", InlineColor(11), MinutesAndSeconds(seconds),
+        InlineColor(15), " min");
+}
+
+}  // namespace kit

@@ -1,0 +1,41 @@
+#include "kit/file_lookup.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace kit {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsRegularFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::optional<std::string> FindProgramDir() {
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error || !program.has_parent_path()) return std::nullopt;
+  std::string dir = program.parent_path().string();
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+std::optional<std::string> DataFilePath(const std::string& fileName) {
+  if (fileName.empty()) return std::nullopt;
+  if (IsRegularFile(fileName)) {
+    std::error_code error;
+    const fs::path full = fs::absolute(fileName, error);
+    if (!error) return full.string();
+  }
+  if (const auto dir = FindProgramDir()) {
+    const fs::path besideProgram = fs::path(*dir) / fileName;
+    if (IsRegularFile(besideProgram)) return besideProgram.string();
+  }
+  return std::nullopt;
+}
+
+}  // namespace kit

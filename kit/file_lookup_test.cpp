@@ -1,0 +1,75 @@
+#include "kit/file_lookup.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace kit {
+namespace {
+namespace fs = std::filesystem;
+
+void Touch(const fs::path& path) {
+  std::ofstream(path) << "x";
+}
+
+// Runs in a fresh temporary directory and puts a uniquely named file beside
+// the test program, so the lookup is seen from another working directory.
+class DataFilePathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldDir_ = fs::current_path();
+    workDir_ = fs::temp_directory_path() / ("zorbix_lookup_" + std::to_string(getpid()));
+    fs::create_directories(workDir_);
+    fs::current_path(workDir_);
+    name_ = "LOOKUP" + std::to_string(getpid()) + ".ASC";
+    besideProgram_ = fs::path(LESSON_TESTS_BINARY_DIR) / name_;
+  }
+  void TearDown() override {
+    fs::current_path(oldDir_);
+    fs::remove_all(workDir_);
+    fs::remove(besideProgram_);
+  }
+
+  fs::path oldDir_, workDir_, besideProgram_;
+  std::string name_;
+};
+
+TEST(FindProgramDir, IsTheDirectoryOfTheRunningProgram) {
+  const auto dir = FindProgramDir();
+  ASSERT_TRUE(dir);
+  EXPECT_EQ(dir->back(), '/');
+  EXPECT_TRUE(fs::equivalent(*dir, LESSON_TESTS_BINARY_DIR));
+}
+
+TEST_F(DataFilePathTest, FindsAFileBesideTheProgramFromAnotherDirectory) {
+  Touch(besideProgram_);
+  const auto path = DataFilePath(name_);
+  ASSERT_TRUE(path);
+  EXPECT_TRUE(fs::path(*path).is_absolute());
+  EXPECT_TRUE(fs::equivalent(*path, besideProgram_));
+}
+
+TEST_F(DataFilePathTest, PrefersTheCurrentDirectory) {
+  Touch(besideProgram_);
+  Touch(workDir_ / name_);
+  const auto path = DataFilePath(name_);
+  ASSERT_TRUE(path);
+  EXPECT_TRUE(fs::path(*path).is_absolute());
+  EXPECT_TRUE(fs::equivalent(*path, workDir_ / name_));
+}
+
+TEST_F(DataFilePathTest, ReportsAMissingFileAndSkipsDirectories) {
+  EXPECT_FALSE(DataFilePath(name_));
+  EXPECT_FALSE(DataFilePath(""));
+  fs::create_directory(workDir_ / name_);
+  EXPECT_FALSE(DataFilePath(name_));
+  Touch(besideProgram_);
+  const auto path = DataFilePath(name_);
+  ASSERT_TRUE(path);
+  EXPECT_TRUE(fs::equivalent(*path, besideProgram_));
+}
+
+}  // namespace
+}  // namespace kit

@@ -1,0 +1,239 @@
+#include "kit/lesson_viewer.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+#include "kit/file_lookup.h"
+#include "kit/keys.h"
+#include "kit/lesson_file.h"
+#include "kit/number_format.h"
+#include "kit/panels.h"
+#include "kit/write.h"
+#include "platform/console.h"
+#include "platform/heap_budget.h"
+
+namespace kit {
+namespace {
+
+constexpr int kPageLines = 20;
+constexpr int kFirstTextRow = 4;
+constexpr int kTextColumn = 2;
+constexpr int kStatusRow = 25;
+constexpr int kTextAttr = 30;     // yellow on blue
+constexpr int kStatusAttr = 112;  // black on grey
+
+// The topic starts of the last file whose index line was parsed.
+struct TopicIndex {
+  std::array<int, kMaxTopicStarts> starts{};
+  int startsGiven = 0;  // how many of them that file's index line gave
+  std::string fileName;
+  int parses = 0;
+};
+
+TopicIndex& TheTopicIndex() {
+  static TopicIndex index;
+  return index;
+}
+
+// Takes bytes from the heap budget and gives them back when it goes out of scope.
+class HeapBlock {
+ public:
+  explicit HeapBlock(size_t bytes) : bytes_(bytes), taken_(platform::TakeHeap(bytes)) {}
+  ~HeapBlock() {
+    if (taken_) platform::GiveHeap(bytes_);
+  }
+  HeapBlock(const HeapBlock&) = delete;
+  HeapBlock& operator=(const HeapBlock&) = delete;
+  bool taken() const { return taken_; }
+
+ private:
+  size_t bytes_;
+  bool taken_;
+};
+
+bool UpdateTopicIndex(const std::string& indexLine, const std::string& fileName) {
+  TopicIndex& index = TheTopicIndex();
+  ++index.parses;
+  index.fileName.clear();
+  const auto starts = ParseIndexLine(indexLine);
+  if (!starts) return false;
+  std::copy(starts->begin(), starts->end(), index.starts.begin());
+  index.startsGiven = static_cast<int>(starts->size());
+  index.fileName = fileName;
+  return true;
+}
+
+// The lines shown, 1-based and inclusive.
+struct ShownLines {
+  int first = 1;
+  int last = 1;
+};
+
+int PagesFor(int lineCount) {
+  return (lineCount + kPageLines - 1) / kPageLines;
+}
+
+// Moves the shown lines for a paging key; false when the key changes nothing.
+bool MoveShownLines(ShownLines& shown, int lineCount, int scanCode) {
+  const bool canGoUp = shown.first >= 2;
+  const bool canGoDown = shown.last < lineCount;
+  switch (scanCode) {
+    case kScanHome:
+      if (!canGoUp) return false;
+      shown = {1, kPageLines};
+      return true;
+    case kScanUp:
+      if (!canGoUp) return false;
+      shown = {shown.first - 1, shown.last - 1};
+      return true;
+    case kScanPageUp:
+      if (!canGoUp) return false;
+      if (shown.first > kPageLines)
+        shown = {shown.first - kPageLines, shown.last - kPageLines};
+      else
+        shown = {1, kPageLines};
+      return true;
+    case kScanEnd:
+      if (!canGoDown) return false;
+      shown = {lineCount - kPageLines + 1, lineCount};
+      return true;
+    case kScanDown:
+      if (!canGoDown) return false;
+      shown = {shown.first + 1, shown.last + 1};
+      return true;
+    case kScanPageDown:
+      if (!canGoDown) return false;
+      if (lineCount - shown.last > kPageLines)
+        shown = {shown.first + kPageLines, shown.last + kPageLines};
+      else
+        shown = {lineCount - kPageLines + 1, lineCount};
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DrawStatusLine(int pageCount) {
+  platform::Screen().SetAttribute(kStatusAttr);
+  Write(InlineAt(2, kStatusRow), std::string(78, ' '), InlineAt(3, kStatusRow),
+        "Text-Seite:", InlineAt(18, kStatusRow), " von ", Num(pageCount, 2),
+        InlineAt(34, kStatusRow), "Bedienung:  [↑] [↓] [Pg↑] [Pg↓] [Pos1] [Ende]");
+}
+
+// Each line goes straight into its row, so no line wraps, scrolls or acts as a control.
+void DrawShownLines(const std::vector<std::string>& lines, ShownLines shown) {
+  platform::ScreenModel& screen = platform::Screen();
+  screen.SetAttribute(kTextAttr);
+  ClearArea(kTextColumn, kFirstTextRow, 78, kPageLines);
+  for (int number = shown.first; number <= shown.last; ++number) {
+    screen.MoveCursor(kTextColumn, kFirstTextRow + number - shown.first);
+    const std::string& line = lines[number - 1];
+    const size_t length = std::min(line.size(), static_cast<size_t>(kMaxLessonLineLength));
+    for (size_t i = 0; i < length; ++i) WriteGlyph(static_cast<unsigned char>(line[i]));
+  }
+  screen.SetAttribute(kStatusAttr);
+  Write(InlineAt(16, kStatusRow), Num(PagesFor(shown.last), 2));
+  screen.MoveCursor(17, kStatusRow);
+}
+
+void OpenErrorPanel() {
+  OpenPanel(14, 8, 55, 9, 1, 4, 14, 14);
+  Write(InlineAt(17, 1), "<  F  E  H  L  E  R  >");
+}
+
+void WaitAfterError() {
+  platform::ScreenModel& screen = platform::Screen();
+  screen.SetAttribute(7);
+  FullScreenWindow();
+  screen.SetForeground(15);
+  Write(InlineAt(1, kStatusRow), "W e i t e r    .  .  .   [TASTE]");
+  screen.ClearToEndOfRow();
+  ReadKeyPress();
+}
+
+}  // namespace
+
+void ShowLesson(const std::string& fileName, int topic) {
+  platform::Screen().SetAttribute(7);
+  if (platform::FreeHeap() <= kLessonFreeHeapNeeded) {
+    ShowMemoryError();
+    return;
+  }
+  std::ifstream file;
+  if (const auto path = DataFilePath(fileName)) file.open(*path, std::ios::binary);
+  if (!file.is_open()) {
+    ShowFileError(fileName);
+    return;
+  }
+  HeapBlock buffer(kLessonBufferBytes);
+  if (!buffer.taken()) {
+    ShowMemoryError();
+    return;
+  }
+  std::vector<std::string> lines;
+  const bool read = ReadTopic(file, fileName, topic, lines);
+  file.close();
+  if (!read) {
+    ShowFileError(fileName);
+    return;
+  }
+  PageThroughTopic(lines);
+  FullScreenWindow();
+  platform::Screen().SetAttribute(7);
+}
+
+bool ReadTopic(std::istream& file, const std::string& fileName, int topic,
+               std::vector<std::string>& lines) {
+  lines.clear();
+  if (topic < 1 || topic > kMaxTopics) return false;
+  LessonFileReader reader(file);
+  const std::string indexLine = reader.ReadIndexLine();
+  TopicIndex& index = TheTopicIndex();
+  if (fileName != index.fileName && !UpdateTopicIndex(indexLine, fileName)) return false;
+  if (topic + 1 > index.startsGiven) return false;
+  const int first = index.starts[topic - 1];
+  const int count = std::min(index.starts[topic] - first, kMaxTopicLines);
+  lines = reader.ReadLines(first, count);
+  return true;
+}
+
+void PageThroughTopic(const std::vector<std::string>& lines) {
+  const int lineCount = static_cast<int>(lines.size());
+  FullScreenWindow();
+  DrawStatusLine(PagesFor(lineCount));
+  ShownLines shown{1, std::min(lineCount, kPageLines)};
+  bool redraw = true;
+  for (;;) {
+    if (redraw) DrawShownLines(lines, shown);
+    redraw = false;
+    const KeyPress key = ReadKeyPress();
+    if (key.Is(kEsc)) return;
+    if (key.extended) redraw = MoveShownLines(shown, lineCount, key.code);
+  }
+}
+
+void ShowMemoryError() {
+  OpenErrorPanel();
+  Write(InlineAt(14, 4), "Z u w e n i g     f r e i e r", InlineAt(14, 6),
+        "    S p e i c h e r  !!!");
+  WaitAfterError();
+}
+
+void ShowFileError(const std::string& fileName) {
+  OpenErrorPanel();
+  Write(InlineAt(10, 3), "Z u g r i f f   auf  T e x t d a t e i", InlineAt(20, 5), InlineAttr(31),
+        "    ", fileName, "    ", InlineAttr(78), InlineAt(10, 7),
+        "i s t   n i c h t   m ö g l i c h  !!!");
+  WaitAfterError();
+}
+
+int TopicIndexParseCount() {
+  return TheTopicIndex().parses;
+}
+
+void ForgetTopicIndex() {
+  TheTopicIndex().fileName.clear();
+}
+
+}  // namespace kit

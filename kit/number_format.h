@@ -1,0 +1,23 @@
+// Numbers as screen text, and the one rounding rule of the suite.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kit {
+
+// The nearest whole number; halves go away from zero (2.5 -> 3, -2.5 -> -3).
+int64_t RoundHalfAway(double value);
+
+// The number right-aligned in at least width columns (never cut).
+std::string Num(long long value, int width);
+
+// The real number with the given count of decimals (rounded as above), right-aligned in
+// at least width columns; no decimal point when decimals is 0.
+std::string Fixed(double value, int width, int decimals);
+
+// A duration as minutes right-aligned in two columns, ":" and two-digit seconds
+// (100 -> " 1:40"); fractions of a second are dropped.
+std::string MinutesAndSeconds(double seconds);
+
+}  // namespace kit

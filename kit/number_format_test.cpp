@@ -1,0 +1,43 @@
+#include "kit/number_format.h"
+
+#include <gtest/gtest.h>
+
+namespace kit {
+namespace {
+
+TEST(RoundHalfAway, HalvesGoAwayFromZero) {
+  const struct {
+    double value;
+    int64_t rounded;
+  } cases[] = {{0.5, 1},  {1.5, 2}, {2.5, 3},   {-0.5, -1}, {-2.5, -3},
+               {0.49, 0}, {0.8, 1}, {-1.2, -1}, {7.0, 7},   {123456789.5, 123456790}};
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfAway(c.value), c.rounded) << c.value;
+}
+
+TEST(Num, RightAlignedAndNeverCut) {
+  EXPECT_EQ(Num(7, 3), "  7");
+  EXPECT_EQ(Num(-12, 2), "-12");
+  EXPECT_EQ(Num(123, 0), "123");
+  EXPECT_EQ(Num(-2147483648LL, 12), " -2147483648");
+}
+
+TEST(Fixed, RoundsHalvesAwayFromZero) {
+  const struct {
+    double value;
+    int width, decimals;
+    const char* text;
+  } cases[] = {{0.125, 0, 2, "0.13"},    {-0.125, 6, 2, " -0.13"}, {3.0, 5, 1, "  3.0"},
+               {2.5, 0, 0, "3"},         {-0.004, 0, 2, "0.00"},   {12.05, 0, 3, "12.050"},
+               {0.0625, 7, 4, " 0.0625"}};
+  for (const auto& c : cases) EXPECT_EQ(Fixed(c.value, c.width, c.decimals), c.text) << c.value;
+}
+
+TEST(MinutesAndSeconds, TwoColumnMinutesAndTwoDigitSeconds) {
+  EXPECT_EQ(MinutesAndSeconds(100), " 1:40");
+  EXPECT_EQ(MinutesAndSeconds(59.9), " 0:59");
+  EXPECT_EQ(MinutesAndSeconds(605), "10:05");
+  EXPECT_EQ(MinutesAndSeconds(6000), "100:00");
+}
+
+}  // namespace
+}  // namespace kit

@@ -1,0 +1,26 @@
+// Windows, blank runs, cleared areas, bars, framed panels and the centred title bar.
+#pragma once
+
+#include <string_view>
+
+namespace kit {
+
+// Makes the window columns column..column+width-1, rows row..row+height-1 (screen
+// positions); the cursor goes to its top-left cell.
+void SetWindow(int column, int row, int width, int height);
+// The whole 80x25 screen as window.
+void FullScreenWindow();
+void BlankRun(int column, int row, int count);
+// Clears the rectangle (screen positions) in the current background; the window is the
+// full screen afterwards.
+void ClearArea(int column, int row, int width, int height);
+// Sets the background, then writes width blanks from column, row.
+void FillBar(int column, int row, int width, int background);
+// A cleared panel with a frame one column in from each side; the window stays on the
+// panel (panel-relative positions) and the foreground is textColour.
+void OpenPanel(int column, int row, int width, int height, int style, int background,
+               int frameColour, int textColour);
+// A bar centred on the row with the text letter-spaced by spacing blanks.
+void TitleBar(int row, int spacing, int background, int colour, std::string_view text);
+
+}  // namespace kit

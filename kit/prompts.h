@@ -1,0 +1,26 @@
+// The standard prompts on the status line (row 25).
+#pragma once
+
+#include <string_view>
+
+namespace kit {
+
+// Writes text at (1, 25) in the current attribute and clears the rest of the row.
+void StatusLine(std::string_view text);
+
+// " N e u e  Berechnung mit . . . <LEER>": returns Space (32) or Esc (27).
+char AskNewCalculation();
+
+// When the cursor stands right of limitColumn on limitRow: asks whether to go on. Esc sets
+// abort; Space clears abort, clears the rows from restartRow to 23 and puts the cursor at
+// restartColumn, restartRow. Otherwise abort is left as it is.
+void PageBreakPrompt(bool& abort, int limitColumn, int limitRow, int restartColumn, int restartRow);
+
+// "Benotung (J/N):" at column, row with the answer "J" shown; J and N change it, Enter
+// returns it, Esc returns 27.
+char AskGrading(int column, int row);
+
+// Reads keys, upper-cased, until one of allowed (plain characters) is pressed.
+void WaitKeyInSet(char& key, std::string_view allowed);
+
+}  // namespace kit

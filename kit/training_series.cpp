@@ -1,0 +1,91 @@
+#include "kit/training_series.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "kit/app_frame.h"
+#include "kit/clock.h"
+#include "kit/evaluation.h"
+#include "kit/keys.h"
+#include "kit/panels.h"
+#include "kit/prompts.h"
+#include "kit/write.h"
+#include "platform/console.h"
+
+namespace kit {
+namespace {
+
+constexpr int kEscHintColumn = 65;
+constexpr int kEscHintLength = 14;
+
+// Runs the problems against the clock; returns the points and sets the elapsed seconds.
+Points RunProblems(TrainingSeries& series, double& elapsedSeconds) {
+  Points total;
+  const double start = SecondsOfDay();
+  const int count = series.ProblemCount();
+  for (int number = 1; number <= count; ++number) total += series.AskProblem(number);
+  elapsedSeconds = SecondsSince(start);
+  return total;
+}
+
+}  // namespace
+
+char WaitForSettingKey(int column, int row, char lowest, char highest) {
+  platform::Screen().MoveCursor(column, row);
+  for (;;) {
+    KeyPress key = ReadKeyPress();
+    if (key.Is(kEsc)) return kEsc;
+    if (key.IsDigit() && key.code >= lowest && key.code <= highest) {
+      Write(InlineAt(column, row), static_cast<char>(key.code));
+      return static_cast<char>(key.code);
+    }
+  }
+}
+
+bool WaitForStart() {
+  Write(InlineAt(1, 25), InlineBlink(), " Achtung,  fertig,   l o s  . . .  <TASTE>",
+        InlineNormal());
+  return !ReadKeyPress().Is(kEsc);
+}
+
+char AskOldOrNewSettings() {
+  Write(InlineAttr(15));
+  WriteEscHint();
+  Write(InlineAt(1, 25), " N o c h m a l   .  .  .  ? ",
+        "    Mit  [A] = alten ,  [N] = neuen Einstellungen", InlineAt(27, 25));
+  for (;;) {
+    KeyPress key = UpperCased(ReadKeyPress());
+    if (key.Is(kEsc) || key.Is('A') || key.Is('N')) return static_cast<char>(key.code);
+  }
+}
+
+void RunTrainingSeries(TrainingSeries& series) {
+  bool askNew = true;
+  for (;;) {
+    if (!series.ChooseSettings(askNew)) return;
+    const char grading = AskGrading(series.GradingColumn(), series.GradingRow());
+    if (grading == kEsc) return;
+    series.DrawBanner();
+    if (!WaitForStart()) return;
+    BlankRun(kEscHintColumn, 2, kEscHintLength);  // the Esc hint: there is no way out now
+    series.BeginProblems();
+
+    double elapsed = 0;
+    const Points total = RunProblems(series, elapsed);
+    if (grading == 'J') {
+      series.ShowSettingsForEvaluation();
+      ShowEvaluation(static_cast<int16_t>(total.possible),
+                     static_cast<int16_t>(std::max(total.earned, 0)), elapsed, series.Allowance());
+    }
+
+    if (series.Repeat() == RepeatPrompt::kNewCalculation) {
+      if (AskNewCalculation() == kEsc) return;
+    } else {
+      const char answer = AskOldOrNewSettings();
+      if (answer == kEsc) return;
+      askNew = answer == 'N';
+    }
+  }
+}
+
+}  // namespace kit

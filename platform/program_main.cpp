@@ -1,0 +1,64 @@
+#include "platform/program_main.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/terminal_console.h"
+
+namespace platform {
+namespace {
+bool IsBlank(uint8_t code) {
+  return code == 0 || code == ' ' || code == 255;
+}
+}  // namespace
+
+std::string LastScreenLines(const ScreenModel& screen) {
+  std::string text;
+  for (int row = 1; row < screen.CursorScreenRow(); ++row) {
+    int length = kScreenColumns;
+    while (length > 0 && IsBlank(screen.At(length, row).code)) --length;
+    std::string line;
+    for (int column = 1; column <= length; ++column)
+      AppendUtf8(line, GlyphOf(screen.At(column, row).code));
+    text += line + "\n";
+  }
+  return text;
+}
+
+int RunOnTerminal(const std::function<void()>& program, bool keepLastScreen) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("Dieses Programm läuft nur in einem Terminal.\n", stderr);
+    return 1;
+  }
+  std::string lastScreen;
+  {
+    TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
+    Console* previous = PeekCurrentConsole();
+    SetCurrentConsole(&console);
+    bool ended = false;
+    try {
+      console.Refresh();
+      program();
+      ended = true;
+    } catch (const TerminalClosed&) {
+      // The terminal has gone: end quietly.
+    } catch (...) {
+      console.Close();
+      SetCurrentConsole(previous);
+      throw;
+    }
+    if (ended && keepLastScreen) lastScreen = LastScreenLines(console.screen());
+    console.Close();
+    SetCurrentConsole(previous);
+  }
+  if (!lastScreen.empty()) {
+    std::fputs(lastScreen.c_str(), stdout);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+}  // namespace platform

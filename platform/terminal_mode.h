@@ -1,0 +1,32 @@
+// The terminal's modes while a program owns it: raw input (Ctrl-C and Ctrl-Z
+// still signal), the alternate screen, no auto-wrap. The terminal is restored as
+// it was found on every way out: the normal end, Ctrl-C, SIGTERM, SIGQUIT,
+// SIGHUP, a crash signal, and Ctrl-Z, after which fg enters the modes again.
+#pragma once
+
+namespace platform {
+
+class TerminalMode {
+ public:
+  // Saves the terminal's settings, installs the signal handlers and enters the
+  // modes. Throws std::runtime_error when the input is no terminal. Only one
+  // may exist at a time.
+  TerminalMode(int inputFd, int outputFd);
+  // Leaves the modes and puts the previous signal handlers back.
+  ~TerminalMode();
+  TerminalMode(const TerminalMode&) = delete;
+  TerminalMode& operator=(const TerminalMode&) = delete;
+
+  // Raw mode, alternate screen, auto-wrap off, cursor shown.
+  void Enter();
+  // The saved settings, colours reset, cursor shown, auto-wrap on, main screen.
+  void Leave();
+
+  // Readable when the screen must be painted afresh: after the window changed
+  // size or the program came back from a stop.
+  int wakeFd() const;
+  // Empties the wake pipe; true when it held something.
+  bool TakeWakeUp();
+};
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/terminal_renderer.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kClearAll = "\x1b[0m\x1b[2J";
+
+// Splits a text into lines of at most width characters at blanks (a longer
+// word keeps a line of its own).
+std::vector<std::string> WrapWords(const std::string& text, size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    start = end + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && CountCodePoints(line) + 1 + CountCodePoints(word) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+bool FitsScreen(TerminalSize size) {
+  return size.columns >= kScreenColumns && size.rows >= kScreenRows;
+}
+
+int TerminalColourOf(int screenColour) {
+  // Blue and red trade places: bits 0 and 2 swap.
+  return ((screenColour & 1) << 2) | (screenColour & 2) | ((screenColour & 4) >> 2);
+}
+
+std::string SgrOf(uint8_t attr) {
+  const int foreground = attr & 0x0F, background = (attr >> 4) & 0x07;
+  std::string sgr = "\x1b[0;";
+  if (attr & 0x80) sgr += "5;";
+  sgr += std::to_string((foreground < 8 ? 30 : 90) + TerminalColourOf(foreground & 7));
+  sgr += ';';
+  sgr += std::to_string(40 + TerminalColourOf(background));
+  sgr += 'm';
+  return sgr;
+}
+
+void TerminalRenderer::MoveTo(std::string& out, int column, int row) const {
+  out += "\x1b[";
+  out += std::to_string(top_ + row);
+  out += ';';
+  out += std::to_string(left_ + column);
+  out += 'H';
+}
+
+void TerminalRenderer::AppendCell(std::string& out, const Cell& cell) {
+  if (cell.attr != pen_) {
+    out += SgrOf(cell.attr);
+    pen_ = cell.attr;
+  }
+  AppendUtf8(out, GlyphOf(cell.code));
+}
+
+std::string TerminalRenderer::Frame(const ScreenModel& screen, TerminalSize size) {
+  std::string out;
+  const bool repaintAll = !valid_ || size != size_;
+  if (repaintAll) {
+    out += kClearAll;
+    pen_ = -1;
+    size_ = size;
+    left_ = (size.columns - kScreenColumns) / 2;
+    top_ = (size.rows - kScreenRows) / 2;
+  }
+  bool changed = repaintAll;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    auto& shownRow = shown_[row - 1];
+    int column = 1;
+    while (column <= kScreenColumns) {
+      if (!repaintAll && screen.At(column, row) == shownRow[column - 1]) {
+        ++column;
+        continue;
+      }
+      // A run of changed cells (the whole row when repainting) from here.
+      MoveTo(out, column, row);
+      while (column <= kScreenColumns &&
+             (repaintAll || screen.At(column, row) != shownRow[column - 1])) {
+        AppendCell(out, screen.At(column, row));
+        shownRow[column - 1] = screen.At(column, row);
+        ++column;
+      }
+      changed = true;
+    }
+  }
+  valid_ = true;
+  const int cursorColumn = screen.CursorScreenColumn(), cursorRow = screen.CursorScreenRow();
+  if (changed || cursorColumn != cursorColumn_ || cursorRow != cursorRow_) {
+    MoveTo(out, cursorColumn, cursorRow);
+    cursorColumn_ = cursorColumn;
+    cursorRow_ = cursorRow;
+  }
+  return out;
+}
+
+std::string TerminalRenderer::TooSmallNotice(TerminalSize size) {
+  const std::string sentences[] = {
+      "Das Fenster ist zu klein: " + std::to_string(size.columns) + " x " +
+          std::to_string(size.rows) + ".",
+      "ZORBIX braucht mindestens " + std::to_string(kScreenColumns) + " x " +
+          std::to_string(kScreenRows) + " Zeichen.",
+      "Bitte das Fenster vergrößern.",
+  };
+  const int width = size.columns > 0 ? size.columns : 1;
+  std::vector<std::string> lines;
+  for (const auto& sentence : sentences)
+    for (auto& line : WrapWords(sentence, static_cast<size_t>(width)))
+      lines.push_back(std::move(line));
+
+  std::string out(kClearAll);
+  const int lineCount = static_cast<int>(lines.size());
+  const int firstRow = size.rows > lineCount ? (size.rows - lineCount) / 2 + 1 : 1;
+  for (int i = 0; i < lineCount; ++i) {
+    const int column = (width - static_cast<int>(CountCodePoints(lines[i]))) / 2 + 1;
+    out += "\x1b[" + std::to_string(firstRow + i) + ';' + std::to_string(column > 1 ? column : 1) +
+           'H';
+    out += lines[i];
+  }
+  Invalidate();
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+"""A real terminal for end-to-end tests: a program runs in a tmux pane of its own
+server; tests type keys and read the screen as a person would."""
+
+import os
+import subprocess
+import tempfile
+import time
+import uuid
+
+
+class TmuxTerminal:
+    def __init__(self, command, cwd=None, width=80, height=25, env=None):
+        self.socket = "zorbix-e2e-" + uuid.uuid4().hex[:10]
+        self.session = "e2e"
+        self.status_file = tempfile.mktemp(prefix="zorbix-e2e-status-")
+        self.stty_file = tempfile.mktemp(prefix="zorbix-e2e-stty-")
+        # The shell records the terminal settings before and after the program and
+        # its exit code, then stays open so the last screen can be read.
+        script = (
+            f"stty -g > {self.stty_file}.before; {command}; echo $? > {self.status_file}; "
+            f"stty -g > {self.stty_file}.after; exec sleep 600"
+        )
+        full_env = dict(os.environ)
+        full_env.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
+        if env:
+            full_env.update(env)
+        self._tmux("-f", "/dev/null", "new-session", "-d", "-s", self.session,
+                   "-x", str(width), "-y", str(height), "-c", cwd or os.getcwd(),
+                   "bash", "--norc", "--noprofile", "-c", script, env=full_env)
+        self._tmux("set-option", "-g", "escape-time", "0")
+        self._tmux("set-option", "-g", "status", "off")
+        self._tmux("set-window-option", "-g", "aggressive-resize", "off")
+
+    def _tmux(self, *args, env=None, check=True):
+        return subprocess.run(["tmux", "-L", self.socket, *args], env=env, check=check,
+                              capture_output=True, text=True)
+
+    def close(self):
+        self._tmux("kill-server", check=False)
+        for path in (self.status_file, self.stty_file + ".before", self.stty_file + ".after"):
+            if os.path.exists(path):
+                os.remove(path)
+
+    # Typing
+    def send(self, *keys):
+        """tmux key names ("Up", "Enter", "Escape", "F2") or literal text with literal=True."""
+        self._tmux("send-keys", "-t", self.session, *keys)
+
+    def type(self, text):
+        self._tmux("send-keys", "-t", self.session, "-l", text)
+
+    def resize(self, width, height):
+        self._tmux("resize-window", "-t", self.session, "-x", str(width), "-y", str(height))
+
+    # Reading
+    def lines(self, colours=False):
+        args = ["capture-pane", "-p", "-t", self.session]
+        if colours:
+            args.insert(1, "-e")
+        return self._tmux(*args).stdout.split("\n")
+
+    def row(self, number):
+        rows = self.lines()
+        return rows[number - 1] if number - 1 < len(rows) else ""
+
+    def screen(self):
+        return "\n".join(self.lines())
+
+    def wait_for(self, text, timeout=10.0, gone=False):
+        """Polls until text appears on the screen (or, with gone, has left it)."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = text in self.screen()
+            if found != gone:
+                self.settle()
+                return
+            time.sleep(0.02)
+        raise AssertionError(
+            f"{'still showing' if gone else 'never showed'} {text!r}; screen:\n{self.screen()}")
+
+    def settle(self, quiet=0.15, timeout=5.0):
+        """Waits until the screen has not changed for a short while."""
+        deadline = time.monotonic() + timeout
+        last, since = None, time.monotonic()
+        while time.monotonic() < deadline:
+            now = self.screen()
+            if now != last:
+                last, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return now
+            time.sleep(0.02)
+        return last
+
+    def exit_status(self, timeout=10.0):
+        """The program's exit code once it has ended."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if os.path.exists(self.status_file):
+                with open(self.status_file) as f:
+                    content = f.read().strip()
+                if content:
+                    return int(content)
+            time.sleep(0.02)
+        raise AssertionError("program did not end; screen:\n" + self.screen())
+
+    def stty_unchanged(self):
+        with open(self.stty_file + ".before") as b, open(self.stty_file + ".after") as a:
+            return b.read() == a.read()
+
+    def pane_pid(self):
+        return int(self._tmux("display-message", "-p", "-t", self.session, "#{pane_pid}").stdout)
+
+    def program_pid(self, timeout=5.0):
+        """The process id of the program the pane's shell runs."""
+        shell = self.pane_pid()
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            with open(f"/proc/{shell}/task/{shell}/children") as f:
+                children = [int(p) for p in f.read().split()]
+            for pid in children:
+                try:
+                    if not os.readlink(f"/proc/{pid}/exe").endswith("/sleep"):
+                        return pid
+                except OSError:
+                    pass
+            time.sleep(0.02)
+        raise AssertionError("no program process found")
+
+
+def process_alive(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().split(")")[-1].split()[0] != "Z"
+    except OSError:
+        return False
