@@ -113,15 +113,14 @@ class TimesTableSeries : public kit::TrainingSeries {
   kit::Points AskProblem(int number) override {
     const TimesTableProblem& problem = problems_[number - 1];
     const ProblemPosition at = TimesTablePosition(number);
-    int width = 3;
-    if (problem.division) {
+    if (problem.division)
       Write(InlineAt(at.column, at.row), Num(problem.Product(), 3), " : ",
             Num(problem.firstFactor, 2), "  =  ");
-      width = 2;
-    } else {
+    else
       Write(InlineAt(at.column, at.row), Num(problem.firstFactor, 2), " * ",
             Num(problem.secondFactor, 2), "  =  ");
-    }
+    // Room for a product of three digits, or a second factor of two.
+    const int width = problem.division ? 2 : 3;
     int32_t answer = 0;
     kit::ReadSignedField(platform::Screen().CursorColumn(), at.row, width, answer);
 

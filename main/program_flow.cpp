@@ -4,6 +4,7 @@
 #include "main/greeting.h"
 #include "main/main_menu.h"
 #include "main/module_launch.h"
+#include "main/topic_menus.h"
 
 namespace zorbix {
 namespace {
@@ -12,13 +13,32 @@ constexpr char kEsc = 27;
 
 void OpenArea(char choice) {
   switch (choice) {
+    case '1':
+      BasicArithmeticMenu();
+      break;
+    case '2':
+      WrittenArithmeticMenu();
+      break;
+    case '3':
+      NumberSystemsMenu();
+      break;
+    case '4':
+      PowersPrimesMenu();
+      break;
+    case '5':
+      DivisorsMenu();
+      break;
+    case '6':
+      MultiplesMenu();
+      break;
+    case '7':
+      QuantitiesMenu();
+      break;
     case '8':
       LaunchModule("PELKO3.EXE");
       break;
     case '9':
       LaunchModule("PELKO2.EXE");
-      break;
-    default:  // the topic menus of items 1-7 come with their own areas
       break;
   }
 }

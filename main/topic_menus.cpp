@@ -60,8 +60,7 @@ struct MenuLayout {
   bool keepsFrame = false;
 };
 
-constexpr int kNumberColumn = 8;  // panel columns
-constexpr int kArrowColumn = 14;
+constexpr int kArrowColumn = 14;  // panel columns
 constexpr int kItemColumn = 22;
 
 std::string Repeated(const std::string& piece, int count) {
@@ -165,7 +164,7 @@ const MenuLayout kPowersPrimes = {
         {"P R I M F A K T O R Z E R L E G U N G", 1, nullptr},   // PrimeFactorisation
         {"T R A I N I N G :   PRIM - FAK - ZERL", 11, nullptr},  // FactorisationTraining
     },
-    {{2, 9, 7 * 16 + 1, "╟" + Repeated("─", 65) + "╢"}}};
+    {{2, 9, 7 * 16 + 1, "╟" + Repeated("─", 65) + "╢"}}};  // blue on grey
 
 const MenuLayout kDivisors = {
     2,

@@ -1,0 +1,76 @@
+"""A graded times-table series end to end: from the greeting through the basic-arithmetic
+menu, 24 problems answered by reading them off the screen, to the evaluation."""
+
+import os
+import re
+import unittest
+
+from tmux_terminal import TmuxTerminal
+
+OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
+PROBLEM = re.compile(r"^\s*(\d+) \* +(\d+)  =  \.\.\.")
+
+
+def position(problem):
+    """Screen column and row of problem 1..24: three columns of eight."""
+    return 4 + 25 * ((problem - 1) // 8), 8 + 2 * ((problem - 1) % 8)
+
+
+class TimesTable(unittest.TestCase):
+    def test_graded_level_one_series(self):
+        term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
+        self.addCleanup(term.close)
+        term.wait_for("W e i t e r  mit . . . <TASTE>")
+        term.send("Space")
+        term.wait_for("H  A  U  P  T  M  E  N  U  E")
+        term.type("1")
+        term.wait_for("E I N M A L E I N S")
+        term.type("2")
+        term.wait_for("Schwierigkeitsstufe")
+        term.type("1")
+        term.type("1")
+        term.wait_for("Benotung (J/N):")
+        term.send("Enter")
+        term.wait_for("24  A u f g a b e n")
+        term.send("Space")
+        term.wait_for("die  Z e i t  läuft !")
+
+        wrong = {3, 10, 17, 24}
+        for problem in range(1, 25):
+            column, row = position(problem)
+            text = ""
+            for _ in range(200):
+                text = term.row(row)[column - 1:column + 14]
+                if PROBLEM.match(text):
+                    break
+                term.settle(quiet=0.02)
+            match = PROBLEM.match(text)
+            self.assertIsNotNone(match, f"problem {problem} at {column},{row}:\n{term.screen()}")
+            first, second = int(match.group(1)), int(match.group(2))
+            self.assertTrue(2 <= first <= 10 and 2 <= second <= 10, text)
+            product = first * second
+            term.type(str(product + 1 if problem in wrong else product))
+            term.send("Enter")
+            mark = f"f({product})" if problem in wrong else "OK"
+            deadline_text = lambda: term.row(row)[column - 1:column + 24]
+            for _ in range(200):
+                if mark in deadline_text():
+                    break
+                term.settle(quiet=0.02)
+            self.assertIn(mark, deadline_text(), f"problem {problem}")
+
+        term.wait_for("B e w e r t u n g")
+        screen = term.screen()
+        self.assertIn("20 von 24 Punkten wurden in  0:", screen)
+        self.assertIn("abzüglich einer Zeitstrafe von  0 Punkt(en)!", screen)
+        self.assertIn("Das entspricht der Note:  gut", screen)
+        self.assertIn("S t u f e  ( 1 )", screen)
+        term.wait_for("N e u e  Berechnung mit . . . <LEER>", timeout=20)
+        term.send("Escape")
+        term.wait_for("G  R  U  N  D  R  E  C  H  N  E  N")
+        term.wait_for("E I N M A L E I N S")
+        self.assertEqual(term.row(9)[19:25], "═════►")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
