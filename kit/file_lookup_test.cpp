@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/scratch_directory.h"
+
 namespace kit {
 namespace {
 namespace fs = std::filesystem;
@@ -19,20 +21,14 @@ void Touch(const fs::path& path) {
 class DataFilePathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oldDir_ = fs::current_path();
-    workDir_ = fs::temp_directory_path() / ("zorbix_lookup_" + std::to_string(getpid()));
-    fs::create_directories(workDir_);
-    fs::current_path(workDir_);
     name_ = "LOOKUP" + std::to_string(getpid()) + ".ASC";
     besideProgram_ = fs::path(LESSON_TESTS_BINARY_DIR) / name_;
   }
-  void TearDown() override {
-    fs::current_path(oldDir_);
-    fs::remove_all(workDir_);
-    fs::remove(besideProgram_);
-  }
+  void TearDown() override { fs::remove(besideProgram_); }
 
-  fs::path oldDir_, workDir_, besideProgram_;
+  platform::ScratchDirectory scratch_{"zorbix_lookup_"};
+  const fs::path& workDir_ = scratch_.path();
+  fs::path besideProgram_;
   std::string name_;
 };
 

@@ -13,6 +13,7 @@
 #include "kit/keys.h"
 #include "kit/lesson_file.h"
 #include "platform/heap_budget.h"
+#include "platform/scratch_directory.h"
 #include "platform/test_console.h"
 
 namespace kit {
@@ -54,10 +55,6 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 class LessonViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oldDir_ = fs::current_path();
-    workDir_ = fs::temp_directory_path() / ("zorbix_lessons_" + std::to_string(getpid()));
-    fs::create_directories(workDir_);
-    fs::current_path(workDir_);
     auto shortTopic = Topic(2, 12);
     shortTopic[4] = kFullLine;
     WriteFile("THEMEN.ASC", EncodeLessonFile({Topic(1, 45), shortTopic, Topic(3, 20)}));
@@ -68,11 +65,7 @@ class LessonViewerTest : public ::testing::Test {
     platform::SetFreeHeapForTest(platform::kHeapBudgetBytes);
     ForgetTopicIndex();
   }
-  void TearDown() override {
-    fs::current_path(oldDir_);
-    fs::remove_all(workDir_);
-    platform::SetFreeHeapForTest(platform::kHeapBudgetBytes);
-  }
+  void TearDown() override { platform::SetFreeHeapForTest(platform::kHeapBudgetBytes); }
 
   // Runs the viewer with one script of key presses and returns the screen rows
   // (index 1..25) as they stood before each press.
@@ -97,7 +90,7 @@ class LessonViewerTest : public ::testing::Test {
   }
 
   TestConsole console_;
-  fs::path oldDir_, workDir_;
+  platform::ScratchDirectory scratch_{"zorbix_lessons_"};
 };
 
 const std::vector<int> kEscPress = {kEsc};

@@ -14,6 +14,7 @@
 #include "kit/lesson_viewer.h"
 #include "platform/cp437.h"
 #include "platform/heap_budget.h"
+#include "platform/scratch_directory.h"
 #include "platform/test_console.h"
 
 namespace zorbix {
@@ -396,10 +397,6 @@ TEST(TopicMenus, ModuleItemsShowTheErrorPanelWhenTheProgramIsMissing) {
 class TopicMenuLessonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oldDir_ = fs::current_path();
-    workDir_ = fs::temp_directory_path() / ("zorbix_topic_menus_" + std::to_string(getpid()));
-    fs::create_directories(workDir_);
-    fs::current_path(workDir_);
     std::vector<std::vector<std::string>> topics;
     for (int t = 1; t <= 8; ++t) topics.push_back({"Thema " + std::to_string(t), "Zeile zwei"});
     std::ofstream("THEMEN.ASC", std::ios::binary) << kit::EncodeLessonFile(topics);
@@ -407,11 +404,6 @@ class TopicMenuLessonTest : public ::testing::Test {
     platform::SetFreeHeapForTest(platform::kHeapBudgetBytes);
     kit::ForgetTopicIndex();
   }
-  void TearDown() override {
-    fs::current_path(oldDir_);
-    fs::remove_all(workDir_);
-  }
-
   // Opens the menu, chooses with key, leaves the lesson and the menu with Esc; returns
   // row 2 and the start of the first lesson line as the lesson showed them.
   std::pair<std::string, std::string> LessonRows(void (*open)(), int key) {
@@ -427,7 +419,7 @@ class TopicMenuLessonTest : public ::testing::Test {
   }
 
  private:
-  fs::path oldDir_, workDir_;
+  platform::ScratchDirectory scratch_{"zorbix_topic_menus_"};
 };
 
 TEST_F(TopicMenuLessonTest, EnterRightAfterOpeningStartsTheLessonOfItemOne) {

@@ -5,7 +5,7 @@ import os
 import re
 import unittest
 
-from tmux_terminal import TmuxTerminal
+from tmux_terminal import TmuxTerminal, marked_item
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 PROBLEM = re.compile(r"^\s*(\d+) \* +(\d+)  =  \.\.\.")
@@ -69,7 +69,7 @@ class TimesTable(unittest.TestCase):
         term.send("Escape")
         term.wait_for("G  R  U  N  D  R  E  C  H  N  E  N")
         term.wait_for("E I N M A L E I N S")
-        self.assertEqual(term.row(9)[19:25], "═════►")
+        self.assertEqual(marked_item(term, column=20, first_row=7, count=7), 2)
 
 
 if __name__ == "__main__":

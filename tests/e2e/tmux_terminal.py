@@ -133,3 +133,16 @@ def process_alive(pid):
             return f.read().split(")")[-1].split()[0] != "Z"
     except OSError:
         return False
+
+
+MARKER = "═════►"
+
+
+def marked_item(term, column=22, first_row=5, count=9):
+    """The number of the menu item that carries the marker; the defaults are the main
+    menu's arrow column and first item row."""
+    for item in range(1, count + 1):
+        row = term.row(first_row + 2 * (item - 1))
+        if row[column - 1:column + 5] == MARKER:
+            return item
+    return None

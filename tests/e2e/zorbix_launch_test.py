@@ -6,18 +6,10 @@ import subprocess
 import tempfile
 import unittest
 
-from tmux_terminal import TmuxTerminal
+from tmux_terminal import MARKER, TmuxTerminal, marked_item
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 FIXTURE = os.environ.get("ZORBIX_FIXTURE_MODULE", "")
-MARKER = "═════►"
-
-
-def marked_item(term):
-    for item in range(1, 10):
-        if term.row(3 + 2 * item)[21:27] == MARKER:
-            return item
-    return None
 
 
 class Suite:

@@ -3,23 +3,13 @@ a too-small window, signals and a closed terminal."""
 
 import os
 import signal
-import sys
 import time
 import unittest
 
-from tmux_terminal import TmuxTerminal, process_alive
+from tmux_terminal import TmuxTerminal, marked_item, process_alive
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 ZORBIX = os.path.join(OUT_DIR, "zorbix")
-MARKER = "═════►"
-
-
-def marked_item(term):
-    """The number of the main-menu item that carries the marker (rows 5, 7, ... 21)."""
-    for item in range(1, 10):
-        if term.row(3 + 2 * item)[21:27] == MARKER:
-            return item
-    return None
 
 
 class ZorbixSpine(unittest.TestCase):
