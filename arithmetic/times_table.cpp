@@ -6,6 +6,7 @@
 #include "kit/app_frame.h"
 #include "kit/entry_fields.h"
 #include "kit/keys.h"
+#include "kit/level_choice.h"
 #include "kit/panels.h"
 #include "kit/prompts.h"
 #include "kit/training_series.h"
@@ -87,8 +88,9 @@ class TimesTableSeries : public kit::TrainingSeries {
     const char level = kit::WaitForSettingKey(33, 4, '1', '3');
     if (level == kit::kEsc) return false;
 
-    Write(InlineAt(1, 25), InlineColor(15), "B i t t e   w ä h l e n  . . .", InlineColor(11));
-    platform::Screen().ClearToEndOfRow();
+    Write(InlineColor(15));
+    kit::StatusLine("B i t t e   w ä h l e n  . . .");
+    Write(InlineColor(11));
     const char type = kit::WaitForSettingKey(45, 4, '1', '3');
     if (type == kit::kEsc) return false;
 

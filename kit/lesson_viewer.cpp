@@ -9,6 +9,7 @@
 #include "kit/lesson_file.h"
 #include "kit/number_format.h"
 #include "kit/panels.h"
+#include "kit/prompts.h"
 #include "kit/write.h"
 #include "platform/console.h"
 #include "platform/heap_budget.h"
@@ -142,16 +143,6 @@ void OpenErrorPanel() {
   Write(InlineAt(17, 1), "<  F  E  H  L  E  R  >");
 }
 
-void WaitAfterError() {
-  platform::ScreenModel& screen = platform::Screen();
-  screen.SetAttribute(7);
-  FullScreenWindow();
-  screen.SetForeground(15);
-  Write(InlineAt(1, kStatusRow), "W e i t e r    .  .  .   [TASTE]");
-  screen.ClearToEndOfRow();
-  ReadKeyPress();
-}
-
 }  // namespace
 
 void ShowLesson(const std::string& fileName, int topic) {
@@ -217,7 +208,7 @@ void ShowMemoryError() {
   OpenErrorPanel();
   Write(InlineAt(14, 4), "Z u w e n i g     f r e i e r", InlineAt(14, 6),
         "    S p e i c h e r  !!!");
-  WaitAfterError();
+  ContinueAfterError();
 }
 
 void ShowFileError(const std::string& fileName) {
@@ -225,7 +216,7 @@ void ShowFileError(const std::string& fileName) {
   Write(InlineAt(10, 3), "Z u g r i f f   auf  T e x t d a t e i", InlineAt(20, 5), InlineAttr(31),
         "    ", fileName, "    ", InlineAttr(78), InlineAt(10, 7),
         "i s t   n i c h t   m ö g l i c h  !!!");
-  WaitAfterError();
+  ContinueAfterError();
 }
 
 int TopicIndexParseCount() {

@@ -24,6 +24,13 @@ void StatusLine(std::string_view text) {
   platform::Screen().ClearToEndOfRow();
 }
 
+void ContinueAfterError() {
+  FullScreenWindow();
+  Write(InlineAttr(15));
+  StatusLine("W e i t e r    .  .  .   [TASTE]");
+  ReadKeyPress();
+}
+
 char AskNewCalculation() {
   WriteEscHint();
   Write(InlineAt(1, 25), " N e u e  Berechnung mit . . . <LEER>", InlineNormal());

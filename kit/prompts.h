@@ -8,6 +8,10 @@ namespace kit {
 // Writes text at (1, 25) in the current attribute and clears the rest of the row.
 void StatusLine(std::string_view text);
 
+// After an error panel: the full screen as window, "W e i t e r    .  .  .   [TASTE]" in
+// white on black on the status line, then one key press.
+void ContinueAfterError();
+
 // " N e u e  Berechnung mit . . . <LEER>": returns Space (32) or Esc (27).
 char AskNewCalculation();
 

@@ -30,18 +30,6 @@ Points RunProblems(TrainingSeries& series, double& elapsedSeconds) {
 
 }  // namespace
 
-char WaitForSettingKey(int column, int row, char lowest, char highest) {
-  platform::Screen().MoveCursor(column, row);
-  for (;;) {
-    KeyPress key = ReadKeyPress();
-    if (key.Is(kEsc)) return kEsc;
-    if (key.IsDigit() && key.code >= lowest && key.code <= highest) {
-      Write(InlineAt(column, row), static_cast<char>(key.code));
-      return static_cast<char>(key.code);
-    }
-  }
-}
-
 bool WaitForStart() {
   Write(InlineAt(1, 25), InlineBlink(), " Achtung,  fertig,   l o s  . . .  <TASTE>",
         InlineNormal());

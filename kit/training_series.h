@@ -51,11 +51,6 @@ class TrainingSeries {
 // negative total counts as 0 points in the evaluation.
 void RunTrainingSeries(TrainingSeries& series);
 
-// A setting chosen by one key: waits at column, row of the screen for a digit from lowest
-// to highest or Esc, ignoring every other key; the digit is echoed there in the current
-// attribute. Returns the digit, or Esc (27).
-char WaitForSettingKey(int column, int row, char lowest, char highest);
-
 // Blinking " Achtung,  fertig,   l o s  . . .  <TASTE>" on the status line; false for Esc.
 bool WaitForStart();
 

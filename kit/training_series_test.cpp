@@ -7,6 +7,7 @@
 
 #include "kit/app_frame.h"
 #include "kit/keys.h"
+#include "kit/level_choice.h"
 #include "kit/test_screen.h"
 #include "kit/write.h"
 #include "platform/test_console.h"

@@ -1,7 +1,6 @@
 #include "main/module_launch.h"
 
 #include "kit/file_lookup.h"
-#include "kit/keys.h"
 #include "kit/panels.h"
 #include "kit/prompts.h"
 #include "kit/start_token.h"
@@ -28,10 +27,7 @@ void ShowStartError(const char* firstLine) {
   kit::Write(kit::InlineAt(7, 3), firstLine);
   kit::Write(kit::InlineAt(7, 5), "  i s t   n i c h t   m ö g l i c h  !!!");
   kit::Write(kit::InlineAt(17, 1), kit::InlineAttr(31), "[  F  E  H  L  E  R  ]");
-  kit::Write(kit::InlineAttr(15));
-  kit::FullScreenWindow();
-  kit::StatusLine("W e i t e r    .  .  .   [TASTE]");
-  kit::ReadKeyPress();
+  kit::ContinueAfterError();
 }
 
 }  // namespace
