@@ -14,8 +14,8 @@ struct MinutesDraw {
 struct TimeSpanLevel {
   MinutesDraw duration;
   MinutesDraw start;
-  bool withinDay;            // start + duration stays before midnight
-  int leastMinutesOfHour;    // a duration's minutes part (mod 60) is at least this
+  bool withinDay;          // start + duration stays before midnight
+  int leastMinutesOfHour;  // a duration's minutes part (mod 60) is at least this
 };
 
 constexpr TimeSpanLevel kLevels[] = {

@@ -69,14 +69,14 @@ TEST(TimeSpanPoints, TwoForTheValueOneForTheMinutesOnly) {
   const struct {
     int typed, expected, points;
   } cases[] = {
-      {615, 615, 2},                      // 10:15
-      {9 * 60 + 75, 615, 2},              // typed 0975: taken as it is, 615 minutes
-      {11 * 60 + 15, 615, 1},             // wrong hour, right minutes
-      {0 * 60 + 15, 615, 1},              //
-      {10 * 60 + 16, 615, 0},             // right hour, wrong minutes
-      {0, 0, 2},                          //
-      {2 * 60 + 16, 22 * 60 + 47, 0},     //
-      {99 * 60 + 99, 23 * 60 + 39, 1},    // 9999: 99 + 99 minutes agree mod 60 with 39
+      {615, 615, 2},                    // 10:15
+      {9 * 60 + 75, 615, 2},            // typed 0975: taken as it is, 615 minutes
+      {11 * 60 + 15, 615, 1},           // wrong hour, right minutes
+      {0 * 60 + 15, 615, 1},            //
+      {10 * 60 + 16, 615, 0},           // right hour, wrong minutes
+      {0, 0, 2},                        //
+      {2 * 60 + 16, 22 * 60 + 47, 0},   //
+      {99 * 60 + 99, 23 * 60 + 39, 1},  // 9999: 99 + 99 minutes agree mod 60 with 39
   };
   for (const auto& c : cases)
     EXPECT_EQ(TimeSpanPoints(c.typed, c.expected), c.points) << c.typed << " " << c.expected;

@@ -6,15 +6,7 @@
 namespace quantities {
 
 const UnitSystem kWeights = {
-    4,
-    {" mg", " g", " kg", " t"},
-    {0, 3, 3, 3},
-    5,
-    2,
-    {{3, 0}},
-    {{4, 0}},
-    3,
-    {13, 0},
+    4, {" mg", " g", " kg", " t"}, {0, 3, 3, 3}, 5, 2, {{3, 0}}, {{4, 0}}, 3, {13, 0},
 };
 
 const UnitSystem kLengths = {
@@ -42,15 +34,7 @@ const UnitSystem kAreas = {
 };
 
 const UnitSystem kVolumes = {
-    4,
-    {" mm3", " cm3", " dm3", " m3"},
-    {0, 3, 3, 3},
-    5,
-    2,
-    {{3, 0}},
-    {{4, 0}, true},
-    3,
-    {13, 0},
+    4, {" mm3", " cm3", " dm3", " m3"}, {0, 3, 3, 3}, 5, 2, {{3, 0}}, {{4, 0}, true}, 3, {13, 0},
 };
 
 namespace {
