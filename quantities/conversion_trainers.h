@@ -8,23 +8,33 @@
 
 namespace quantities {
 
-struct ConversionTrainer {
-  const UnitSystem* system;
-  const char* title;  // on the title bar
-  // The unit-ladder panel (screen positions) and, inside it, the place of its title and
-  // the column its ladder lines start in (one line every second row from row 3).
-  int panelColumn, panelRow, panelWidth, panelHeight;
+// The unit-ladder panel (screen positions); inside it the place of its title and the
+// column its lines start in, one line every second row from row 3.
+struct LadderPanel {
+  struct Place {
+    int column, row, width, height;
+  } place;
   int titleColumn;
-  int ladderColumn;
-  std::vector<const char*> ladder;
-  // Problems 1-8 stand in the first column, 9-16 in the second.
+  int lineColumn;
+  std::vector<const char*> lines;
+};
+
+// Problems 1-8 stand in the first column, 9-16 in the second; offsets count from the
+// problem's column, and the marks go on the row below the problem.
+struct ProblemPlaces {
   int firstColumn, secondColumn;
   ByLevel amountWidth;
   const char* afterAmounts;
-  // Offsets from the problem's column; the marks go on the row below the problem.
   ByLevel answerOffset;
   ByLevel wrongOffset;
   ByLevel okayOffset;
+};
+
+struct ConversionTrainer {
+  const UnitSystem* system;
+  const char* title;  // on the title bar
+  LadderPanel panel;
+  ProblemPlaces places;
 };
 
 extern const ConversionTrainer kWeightsTrainer;
@@ -34,6 +44,6 @@ extern const ConversionTrainer kVolumesTrainer;
 
 // The panel with " U m w a n d l u n g " on its frame and the unit ladder; ends in normal
 // colours with the whole screen as window.
-void DrawUnitLadder(const ConversionTrainer& trainer);
+void DrawUnitLadder(const LadderPanel& panel);
 
 }  // namespace quantities

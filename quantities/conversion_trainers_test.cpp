@@ -31,24 +31,23 @@ TEST(DrawUnitLadder, PanelsOfTheFourTrainers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.trainer->title);
     TestConsole console;
-    DrawUnitLadder(*c.trainer);
-    const ConversionTrainer& t = *c.trainer;
+    const LadderPanel::Place& t = c.trainer->panel.place;
+    DrawUnitLadder(c.trainer->panel);
     EXPECT_EQ(console.Text(c.titleColumn, 8, 21), " U m w a n d l u n g ");
     EXPECT_EQ(console.Attr(c.titleColumn, 8), 0x3F);
-    EXPECT_EQ(console.Text(t.panelColumn + 1, 8, 1), "┌");
-    EXPECT_EQ(console.Text(t.panelColumn, 8, 1), " ");
-    EXPECT_EQ(console.Attr(t.panelColumn, 8) >> 4, 3);
+    EXPECT_EQ(console.Text(t.column + 1, 8, 1), "┌");
+    EXPECT_EQ(console.Text(t.column, 8, 1), " ");
+    EXPECT_EQ(console.Attr(t.column, 8) >> 4, 3);
     EXPECT_EQ(console.Text(c.rightColumn, c.bottomRow, 1), "┘");
-    EXPECT_EQ(console.Text(t.panelColumn + 1, c.bottomRow, 1), "└");
-    const std::string first = t.ladder.front();
+    EXPECT_EQ(console.Text(t.column + 1, c.bottomRow, 1), "└");
+    const std::string first = c.trainer->panel.lines.front();
     EXPECT_EQ(console.Text(c.lineColumn, 10, static_cast<int>(first.size()) + 1), first + " ");
     const std::string last = c.lastLine;
     const int length = static_cast<int>(platform::CountCodePoints(last));
     EXPECT_EQ(console.Text(c.lineColumn, c.lastLineRow, length), last);
     EXPECT_EQ(console.Attr(c.lineColumn + length - 1, c.lastLineRow), 0x3F);
     // The rows between the ladder lines stay empty.
-    EXPECT_EQ(console.Text(t.panelColumn + 2, 11, t.panelWidth - 4),
-              std::string(t.panelWidth - 4, ' '));
+    EXPECT_EQ(console.Text(t.column + 2, 11, t.width - 4), std::string(t.width - 4, ' '));
     EXPECT_EQ(platform::Screen().attribute(), 7);
     EXPECT_EQ(platform::Screen().window().width(), 80);
   }
