@@ -14,6 +14,8 @@
 #include "main/module_launch.h"
 #include "main/screen.h"
 #include "platform/console.h"
+#include "quantities/conversion_training.h"
+#include "quantities/time_span_training.h"
 
 namespace zorbix {
 namespace {
@@ -207,11 +209,11 @@ const MenuLayout kQuantities = {
     1,
     {
         {"E I N F Ü H R U N G S - T E X T", 1, Lesson<8>},
-        {"T R A I N I N G :   Z E I T E N", 1, nullptr},            // TimeSpanTraining
-        {"T R A I N I N G :   G E W I C H T E", 1, nullptr},        // WeightsTraining
-        {"T R A I N I N G :   L Ä N G E N", 1, nullptr},            // LengthsTraining
-        {"T R A I N I N G :   F L Ä C H E N", 1, nullptr},          // AreasTraining
-        {"T R A I N I N G :   R A U M I N H A L T E", 1, nullptr},  // VolumesTraining
+        {"T R A I N I N G :   Z E I T E N", 1, quantities::TimeSpanTraining},
+        {"T R A I N I N G :   G E W I C H T E", 1, quantities::WeightsTraining},
+        {"T R A I N I N G :   L Ä N G E N", 1, quantities::LengthsTraining},
+        {"T R A I N I N G :   F L Ä C H E N", 1, quantities::AreasTraining},
+        {"T R A I N I N G :   R A U M I N H A L T E", 1, quantities::VolumesTraining},
     },
     {}};
 

@@ -6,7 +6,15 @@
 namespace quantities {
 
 const UnitSystem kWeights = {
-    4, {" mg", " g", " kg", " t"}, {0, 3, 3, 3}, 5, 2, {{3, 0}}, {{4, 0}}, 3, {13, 0},
+    4,                           // units
+    {" mg", " g", " kg", " t"},  //
+    {0, 3, 3, 3},                // factor 1000 between neighbours
+    5,                           // first unit Random(5), below 2: 3 + Random(2)
+    2,                           //
+    {{3, 0}},                    // first amount 1..10^m, m = 1 + Random(3)
+    {{4, 0}},                    // second amount 1..10^m, m = 1 + Random(4)
+    3,                           // level-2 target: first unit - Random(3)
+    {13, 0},                     // answer field width
 };
 
 const UnitSystem kLengths = {
@@ -16,7 +24,7 @@ const UnitSystem kLengths = {
     6,
     3,
     {{2, 0}},
-    {{0, 1}, false, 4},  // metres: ten times the range
+    {{0, 1}, false, 4},  // m = 1 + Random(level); in metres ten times the range
     4,
     {12, 0},
 };
@@ -28,13 +36,21 @@ const UnitSystem kAreas = {
     8,
     5,
     {{2, 0}},
-    {{1, 1}, true},
+    {{1, 1}, true},  // m = 1 + Random(level + 1), 1..10^m - 1
     5,
-    {12, 1},
+    {12, 1},  // level + 12
 };
 
 const UnitSystem kVolumes = {
-    4, {" mm3", " cm3", " dm3", " m3"}, {0, 3, 3, 3}, 5, 2, {{3, 0}}, {{4, 0}, true}, 3, {13, 0},
+    4,
+    {" mm3", " cm3", " dm3", " m3"},
+    {0, 3, 3, 3},
+    5,
+    2,
+    {{3, 0}},
+    {{4, 0}, true},  // 1..10^m - 1
+    3,
+    {13, 0},
 };
 
 namespace {
