@@ -65,8 +65,8 @@ TEST(CommandLine, AnyOtherArgumentIsRefusedWithTheUsageOnStandardError) {
     const Outcome outcome = Handle(c.args);
     EXPECT_EQ(outcome.exitCode, 2) << c.named;
     EXPECT_EQ(outcome.out, "") << c.named;
-    EXPECT_EQ(outcome.err, std::string("zorbix: unbekanntes Argument „") + c.named + "“\n\n" +
-                               help.out)
+    EXPECT_EQ(outcome.err,
+              std::string("zorbix: unbekanntes Argument „") + c.named + "“\n\n" + help.out)
         << c.named;
   }
 }
