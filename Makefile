@@ -41,12 +41,13 @@ bench: all
 	$(BUILD)/bin/render_benchmark
 
 # Programs and lesson files into PREFIX/lib/zorbix, the zorbix command into PREFIX/bin.
+# Folders are created readable for everyone, whatever the caller's umask.
 install: all
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	umask 022 && DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The Debian package, installing to /usr: $(BUILD)/package/zorbix_<version>_<arch>.deb.
 package: all
-	cmake --build $(BUILD) --target package
+	umask 022 && cmake --build $(BUILD) --target package
 
 format:
 	find platform kit main tools data arithmetic teacher quantities divisors powers fractions \

@@ -14,6 +14,7 @@ SKIPPED = 77  # the return code CTest reports as skipped
 
 
 def build_package(out):
+    os.umask(0o022)  # as `make package` and the Debian tools build it
     subprocess.run([CPACK, "-G", "DEB", "--config", os.path.join(BUILD_DIR, "CPackConfig.cmake"),
                     "-B", out], check=True, capture_output=True)
     debs = [name for name in os.listdir(out) if name.endswith(".deb")]
@@ -55,6 +56,8 @@ class Package(unittest.TestCase):
         self.assertEqual(entries["/usr/lib/zorbix/zorbix"][0], "-rwxr-xr-x")
         self.assertEqual(entries["/usr/lib/zorbix/THEMEN.ASC"][0], "-rw-r--r--")
         self.assertEqual({fields[1] for fields in entries.values()}, {"root/root"})
+        self.assertEqual({fields[0] for fields in entries.values() if fields[0][0] == "d"},
+                         {"drwxr-xr-x"})
         self.assertFalse([name for name in entries if not name.startswith("/usr/")])
 
     def test_unpacked_suite_starts(self):
