@@ -7,12 +7,13 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 
 # The project's own builds: every test, warnings as errors.
-CMAKE_FLAGS = -G Ninja -DBUILD_TESTING=ON -DZORBIX_WERROR=ON
+CONFIGURE = scripts/configure.sh
+CMAKE_FLAGS = -DBUILD_TESTING=ON -DZORBIX_WERROR=ON
 
 .PHONY: all run test release-test sanitize-test bench install package format clean deps
 
 all: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@$(CONFIGURE) $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
@@ -26,14 +27,14 @@ test: all
 
 # Every test on the optimised build that packagers make.
 release-test: deps
-	cmake -S . -B $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(CONFIGURE) $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 	cd $(RELEASE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Unit tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-test: deps
-	cmake -S . -B $(SAN_BUILD) $(CMAKE_FLAGS) -DZORBIX_SANITIZE=ON -DZORBIX_BENCHMARKS=OFF \
-	  -DZORBIX_E2E=OFF >/dev/null
+	@$(CONFIGURE) $(SAN_BUILD) $(CMAKE_FLAGS) -DZORBIX_SANITIZE=ON -DZORBIX_BENCHMARKS=OFF \
+	  -DZORBIX_E2E=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
