@@ -1,18 +1,23 @@
 # Builds the suite with CMake and Ninja. `make run` starts ZORBIX, `make test` runs every test.
 BUILD ?= build
+RELEASE_BUILD ?= build-release
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all run test sanitize-test bench format clean deps
+# The project's own builds: every test, warnings as errors.
+CONFIGURE = scripts/configure.sh
+CMAKE_FLAGS = -DBUILD_TESTING=ON -DZORBIX_WERROR=ON
 
-all: deps $(BUILD)/build.ninja
+.PHONY: all run test release-test sanitize-test bench install package format clean deps
+
+all: deps
+	@$(CONFIGURE) $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
 	@scripts/install-deps.sh
-
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja
 
 run: all
 	$(BUILD)/out/zorbix
@@ -20,18 +25,34 @@ run: all
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Every test on the optimised build that packagers make.
+release-test: deps
+	@$(CONFIGURE) $(RELEASE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	cd $(RELEASE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 # Unit tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-test: deps
-	cmake -S . -B $(SAN_BUILD) -G Ninja -DZORBIX_SANITIZE=ON -DZORBIX_BENCHMARKS=OFF -DZORBIX_E2E=OFF
+	@$(CONFIGURE) $(SAN_BUILD) $(CMAKE_FLAGS) -DZORBIX_SANITIZE=ON -DZORBIX_BENCHMARKS=OFF \
+	  -DZORBIX_E2E=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: all
 	$(BUILD)/bin/render_benchmark
 
+# Programs and lesson files into PREFIX/lib/zorbix, the zorbix command into PREFIX/bin.
+# Folders are created readable for everyone, whatever the caller's umask.
+install: all
+	umask 022 && DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, installing to /usr: $(BUILD)/package/zorbix_<version>_<arch>.deb.
+package: all
+	umask 022 && cmake --build $(BUILD) --target package
+
 format:
 	find platform kit main tools data arithmetic teacher quantities divisors powers fractions \
 	  probability divisorclasses sumgame \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(RELEASE_BUILD) $(SAN_BUILD)

@@ -23,9 +23,13 @@ struct ScriptPiece {
 
 // Script({"12", kBackspace, platform::keys::Down(), kEnter}).
 inline std::vector<int> Script(std::initializer_list<ScriptPiece> pieces) {
+  size_t total = 0;
+  for (const ScriptPiece& piece : pieces) total += piece.codes.size();
+  // Room for every code up front: the copies never reallocate.
   std::vector<int> codes;
+  codes.reserve(total);
   for (const ScriptPiece& piece : pieces)
-    codes.insert(codes.end(), piece.codes.begin(), piece.codes.end());
+    for (int code : piece.codes) codes.push_back(code);
   return codes;
 }
 

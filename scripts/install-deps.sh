@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building and testing the suite needs, where it is missing (Debian).
+# Installs what building, testing and packaging the suite needs, where it is missing
+# (Debian). The programs alone need only a C++17 compiler and CMake.
 set -euo pipefail
 
 need=()
@@ -10,6 +11,10 @@ command -v tmux >/dev/null || need+=(tmux)
 command -v python3 >/dev/null || need+=(python3)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+# The Debian package: its dependencies (dpkg-shlibdeps, file) and its check.
+command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev)
+command -v file >/dev/null || need+=(file)
+command -v lintian >/dev/null || need+=(lintian)
 
 [ ${#need[@]} -eq 0 ] && exit 0
 echo "Installing: ${need[*]}"
