@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/keys.h"
 #include "platform/cp437.h"
 #include "platform/test_console.h"
 
@@ -79,7 +80,7 @@ TEST(MainMenu, ReopensWithTheMarkerOnTheLastItem) {
   char choice = '1';
   MainMenu(choice);
   ASSERT_EQ(choice, '8');
-  console.Key(27);
+  console.Key(kit::kEsc);
   MainMenu(choice);
   EXPECT_EQ(console.Text(22, 19, 6), "═════►");
   EXPECT_EQ(console.Text(22, 5, 4), "───>");

@@ -1,5 +1,6 @@
 #include "main/program_flow.h"
 
+#include "kit/keys.h"
 #include "main/farewell.h"
 #include "main/greeting.h"
 #include "main/main_menu.h"
@@ -9,7 +10,7 @@
 namespace zorbix {
 namespace {
 
-constexpr char kEsc = 27;
+using kit::kEsc;
 
 void OpenArea(char choice) {
   switch (choice) {

@@ -7,7 +7,6 @@
 namespace platform {
 namespace {
 
-constexpr uint8_t kEsc = 0x1B;
 constexpr size_t kMaxParams = 16;  // a sequence with more parameter bytes is unknown
 
 bool IsParameterOrIntermediate(uint8_t b) {
@@ -73,7 +72,7 @@ int KeypadCharacter(uint8_t b) {
   if (b >= 'p' && b <= 'y') return '0' + (b - 'p');
   switch (b) {
     case 'M':
-      return 13;
+      return keys::kEnter;
     case 'j':
       return '*';
     case 'k':
@@ -113,7 +112,7 @@ void KeyDecoder::Feed(std::string_view bytes, int64_t nowMs) {
 
 void KeyDecoder::Tick(int64_t nowMs) {
   if (!Pending() || nowMs - lastByteMs_ < kEscWaitMs) return;
-  if (state_ == State::kEscape) Plain(27);
+  if (state_ == State::kEscape) Plain(keys::kEsc);
   state_ = State::kGround;
 }
 
@@ -143,7 +142,7 @@ void KeyDecoder::Decode(uint8_t b) {
         state_ = State::kSs3;
       } else {
         // Not a sequence: the Esc key, then the next key typed ahead.
-        Plain(27);
+        Plain(keys::kEsc);
         state_ = State::kGround;
         DecodeGround(b);
       }
@@ -194,14 +193,14 @@ void KeyDecoder::Decode(uint8_t b) {
 }
 
 void KeyDecoder::DecodeGround(uint8_t b) {
-  if (b == kEsc) {
+  if (b == keys::kEsc) {
     state_ = State::kEscape;
-  } else if (b == 0) {
+  } else if (b == keys::kExtendedKey) {
     // Ctrl-Space: dropped, a lone 0 would announce an extended key.
   } else if (b == 127 || b == 8) {
-    Plain(8);
+    Plain(keys::kBackspace);
   } else if (b == 10 || b == 13) {
-    Plain(13);
+    Plain(keys::kEnter);
   } else if (b < 0x80) {
     Plain(b);
   } else if (b >= 0xC2 && b <= 0xF4) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/key_codes.h"
 
 namespace platform {
 
@@ -19,9 +20,8 @@ class ScriptExhausted : public std::runtime_error {
   ScriptExhausted() : std::runtime_error("key read past the end of the script") {}
 };
 
-// Key codes of the script.
+// Extended keys for the script (the plain key codes are in key_codes.h).
 namespace keys {
-constexpr int kEnter = 13, kEsc = 27, kBackspace = 8, kSpace = 32;
 // An extended key: 0 followed by its scan code.
 std::vector<int> Extended(int scanCode);
 std::vector<int> Up();
