@@ -1,6 +1,7 @@
 #include "platform/key_decoder.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/cp437.h"
 
@@ -88,6 +89,19 @@ int KeypadCharacter(uint8_t b) {
     default:
       return 0;
   }
+}
+
+// The key number of "CSI n ~" parameters: the number before the first ";" (modifiers follow
+// it), or 0 when there is none or it is larger than any key number.
+int KeyNumber(const std::string& params) {
+  constexpr int kLargestKeyNumber = 99;
+  int number = 0;
+  for (char c : params) {
+    if (c == ';') break;
+    number = number * 10 + (c - '0');
+    if (number > kLargestKeyNumber) return 0;
+  }
+  return number;
 }
 
 // True when the parameters are a few plain numbers (no private marker such as ? or <).
@@ -217,7 +231,7 @@ void KeyDecoder::FinishCsi(uint8_t finalByte) {
     Extended(scanCode);
   } else if (finalByte == '~' || finalByte == '^' || finalByte == '$' || finalByte == '@') {
     // The key number stands before any modifier: "5;5~" is Pg Up with Ctrl.
-    if (int scanCode = ScanCodeOfNumber(std::atoi(params_.c_str()))) Extended(scanCode);
+    if (int scanCode = ScanCodeOfNumber(KeyNumber(params_))) Extended(scanCode);
   }
 }
 
