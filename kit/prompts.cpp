@@ -38,17 +38,17 @@ char AskNewCalculation() {
   return WaitSpaceOrEsc();
 }
 
-void PageBreakPrompt(bool& abort, int limitColumn, int limitRow, int restartColumn,
-                     int restartRow) {
+PageBreak PageBreakPrompt(int limitColumn, int limitRow, int restartColumn, int restartRow) {
   const platform::ScreenModel& screen = platform::Screen();
-  if (screen.CursorColumn() <= limitColumn || screen.CursorRow() != limitRow) return;
+  if (screen.CursorColumn() <= limitColumn || screen.CursorRow() != limitRow)
+    return PageBreak::kNotYet;
   Write(InlineAt(1, 25), " <LEER>=  F o r t s e t z u n g                       ",
         "<ESC>=  A b b r u c h");
-  abort = WaitSpaceOrEsc() == kEsc;
-  if (abort) return;
+  if (WaitSpaceOrEsc() == kEsc) return PageBreak::kAborted;
   StatusLine(" I c h   r e c h n e  . . .");
   ClearArea(2, restartRow, 77, 24 - restartRow);
   platform::Screen().MoveCursor(restartColumn, restartRow);
+  return PageBreak::kGoOn;
 }
 
 char AskGrading(int column, int row) {
@@ -69,15 +69,13 @@ char AskGrading(int column, int row) {
   }
 }
 
-void WaitKeyInSet(char& key, std::string_view allowed) {
+char WaitKeyInSet(std::string_view allowed) {
   FullScreenWindow();
   Write(InlineAt(1, 25), InlineNormal(), "B i t t e   w ä h l e n  . . . ");
   for (;;) {
     KeyPress pressed = UpperCased(ReadKeyPress());
-    if (!pressed.extended && allowed.find(static_cast<char>(pressed.code)) != allowed.npos) {
-      key = static_cast<char>(pressed.code);
-      return;
-    }
+    if (!pressed.extended && allowed.find(static_cast<char>(pressed.code)) != allowed.npos)
+      return static_cast<char>(pressed.code);
   }
 }
 

@@ -15,16 +15,22 @@ void ContinueAfterError();
 // " N e u e  Berechnung mit . . . <LEER>": returns Space (32) or Esc (27).
 char AskNewCalculation();
 
-// When the cursor stands right of limitColumn on limitRow: asks whether to go on. Esc sets
-// abort; Space clears abort, clears the rows from restartRow to 23 and puts the cursor at
-// restartColumn, restartRow. Otherwise abort is left as it is.
-void PageBreakPrompt(bool& abort, int limitColumn, int limitRow, int restartColumn, int restartRow);
+// What PageBreakPrompt found.
+enum class PageBreak {
+  kNotYet,   // the cursor has not passed the limit: nothing asked
+  kGoOn,     // Space: the listing area is cleared for the next page
+  kAborted,  // Esc
+};
+
+// When the cursor stands right of limitColumn on limitRow: asks whether to go on. Space
+// clears the rows from restartRow to 23 and puts the cursor at restartColumn, restartRow.
+PageBreak PageBreakPrompt(int limitColumn, int limitRow, int restartColumn, int restartRow);
 
 // "Benotung (J/N):" at column, row with the answer "J" shown; J and N change it, Enter
 // returns it, Esc returns 27.
 char AskGrading(int column, int row);
 
-// Reads keys, upper-cased, until one of allowed (plain characters) is pressed.
-void WaitKeyInSet(char& key, std::string_view allowed);
+// Reads keys, upper-cased, until one of allowed (plain characters) is pressed; returns it.
+char WaitKeyInSet(std::string_view allowed);
 
 }  // namespace kit

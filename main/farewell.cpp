@@ -9,7 +9,7 @@
 
 namespace zorbix {
 
-void Farewell(char& answer) {
+char Farewell() {
   ClearScreen();
   kit::AppFrame(3, false);
   kit::TitleBar(2, 2, 4, 14, " ABSCHIED ");
@@ -22,10 +22,7 @@ void Farewell(char& answer) {
              "[J]  =  V e r l a s s e n       [N]  =  F o r t s e t z e n");
   for (;;) {
     const kit::KeyPress key = kit::UpperCased(kit::ReadKeyPress());
-    if (key.Is('J') || key.Is('N')) {
-      answer = static_cast<char>(key.code);
-      return;
-    }
+    if (key.Is('J') || key.Is('N')) return static_cast<char>(key.code);
   }
 }
 

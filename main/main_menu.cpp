@@ -1,6 +1,7 @@
 #include "main/main_menu.h"
 
 #include "kit/app_frame.h"
+#include "kit/colours.h"
 #include "kit/menus.h"
 #include "kit/panels.h"
 #include "kit/write.h"
@@ -23,7 +24,7 @@ constexpr const char* kItems[] = {
 
 }  // namespace
 
-void MainMenu(char& choice) {
+int MainMenu(int marked) {
   ClearScreen();
   kit::AppFrame(3, true);
   kit::TitleBar(2, 2, 5, 14, " HAUPTMENUE ");
@@ -34,7 +35,7 @@ void MainMenu(char& choice) {
     kit::Write(kit::InlineAttr(62), kit::InlineAt(18, row), "───>");
     kit::Write(kit::InlineAttr(63), kit::InlineAt(28, row), kItems[i - 1]);
   }
-  kit::MenuChoice(22, 5, 9, 3, 14, choice);
+  return kit::MenuChoice(22, 5, 9, kit::kCyan, kit::kYellow, marked);
 }
 
 }  // namespace zorbix

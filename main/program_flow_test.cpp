@@ -32,7 +32,14 @@ TEST(ProgramFlow, EscFarewellNoStartsAgainAtItemOneThenYesEnds) {
 
 TEST(ProgramFlow, FarewellIgnoresEscAndReturnsWithN) {
   TestConsole console;
-  console.Type(" ").Key(kit::kEsc).Key(kit::kEsc).Key(kit::kEsc).Type("N").Type(" ").Key(kit::kEsc).Type("J");
+  console.Type(" ")
+      .Key(kit::kEsc)
+      .Key(kit::kEsc)
+      .Key(kit::kEsc)
+      .Type("N")
+      .Type(" ")
+      .Key(kit::kEsc)
+      .Type("J");
   int greetings = 0;
   console.OnKeyRead([&](TestConsole& c) {
     if (c.Row(2).find("B  E  G  R  Ü  S  S  U  N  G") != std::string::npos) ++greetings;

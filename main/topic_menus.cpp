@@ -273,7 +273,7 @@ void RunMenu(const MenuLayout& menu, const std::function<void(int)>& start) {
   const int count = static_cast<int>(menu.items.size());
   const int arrowColumn = menu.panel.column + kArrowColumn - 1;
   const int firstItemRow = menu.panel.row + menu.firstRowOffset + 1;
-  char choice = '1';
+  int item = 1;
   for (;;) {
     if (menu.keepsFrame) {
       platform::Screen().SetAttribute(7);
@@ -283,10 +283,10 @@ void RunMenu(const MenuLayout& menu, const std::function<void(int)>& start) {
       kit::AppFrame(3, true);
     }
     DrawMenu(menu);
-    kit::MenuChoice(arrowColumn, firstItemRow, count, menu.colours.background,
-                    menu.colours.arrowColour, choice);
-    if (choice == kit::kEsc) return;
-    start(choice - '0');
+    item = kit::MenuChoice(arrowColumn, firstItemRow, count, menu.colours.background,
+                           menu.colours.arrowColour, item);
+    if (item == kit::kMenuEscaped) return;
+    start(item);
   }
 }
 
