@@ -21,7 +21,7 @@ constexpr int kEscHintLength = 14;
 // Runs the problems against the clock; returns the points and sets the elapsed seconds.
 Points RunProblems(TrainingSeries& series, double& elapsedSeconds) {
   Points total;
-  const double start = SecondsOfDay();
+  const double start = MonotonicSeconds();
   const int count = series.ProblemCount();
   for (int number = 1; number <= count; ++number) total += series.AskProblem(number);
   elapsedSeconds = SecondsSince(start);

@@ -98,6 +98,12 @@ TimeOfDay TerminalConsole::Now() {
   return time;
 }
 
+double TerminalConsole::MonotonicSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
 void TerminalConsole::Suspend() {
   Show();
   mode_.Leave();

@@ -75,6 +75,7 @@ void TestConsole::SetTime(int hours, int minutes, int seconds, int hundredths) {
 }
 
 void TestConsole::AdvanceClock(double seconds) {
+  monotonicSeconds_ += seconds;
   clockSeconds_ = std::fmod(clockSeconds_ + seconds, 24 * 3600.0);
 }
 
