@@ -3,6 +3,7 @@
 #include "kit/colours.h"
 #include "kit/keys.h"
 #include "kit/panels.h"
+#include "kit/screen_state.h"
 #include "kit/write.h"
 #include "platform/console.h"
 
@@ -12,28 +13,27 @@ namespace {
 constexpr int kMarkerColour = kLightRed;
 
 void DrawMarker(int column, int row) {
-  Write(InlineAt(column, row), InlineColor(kMarkerColour), "═════►");
+  Write(InlineAt(column, row), InlineColour(kMarkerColour), "═════►");
 }
 
 void DrawPlainArrow(int column, int row, int arrowColour) {
-  Write(InlineAt(column, row), InlineColor(arrowColour), "───>  ");
+  Write(InlineAt(column, row), InlineColour(arrowColour), "───>  ");
 }
 
 }  // namespace
 
 void MenuNumbers(int count, int firstRow, int numberAttr, int arrowAttr) {
-  uint8_t saved = platform::Screen().attribute();
+  const AttributeScope keptAttribute;
   for (int i = 1; i <= count; ++i) {
     int row = firstRow + 2 * i;
     Write(InlineAt(8, row), InlineAttr(numberAttr), "[", i, "]");
     Write(InlineAt(14, row), InlineAttr(arrowAttr), "───>");
   }
-  platform::Screen().SetAttribute(saved);
 }
 
 int MenuChoice(int column, int firstRow, int count, int background, int arrowColour, int marked) {
   FullScreenWindow();
-  Write(InlineAttr(kWhite), InlineAt(1, 25),
+  Write(InlineAttr(kWhiteAttr), InlineAt(1, 25),
         " B i t t e   w ä h l e n  .  .  .  [Nr]   oder  ↓ ↑  [<┘]");
   if (count < 1) return kMenuEscaped;
   int index = marked >= 1 && marked <= count ? marked - 1 : 0;  // 0-based

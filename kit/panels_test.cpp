@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "kit/test_screen.h"
 #include "kit/write.h"
 #include "platform/test_console.h"
@@ -99,20 +101,29 @@ TEST(FillBar, BackgroundStaysSet) {
 }
 
 TEST(OpenPanel, FramedPanelAsWindow) {
-  platform::TestConsole console;
-  testing::FillScreen(console.screen(), 'x');
-  OpenPanel(25, 4, 55, 5, 2, 5, 14, 15);
-  EXPECT_EQ(console.Text(24, 4, 57), "x ╔" + Repeat("═", 51) + "╗ x");
-  EXPECT_EQ(console.Text(24, 6, 57), "x ║" + std::string(51, ' ') + "║ x");
-  EXPECT_EQ(console.Text(26, 8, 1), "╚");
-  EXPECT_EQ(console.Text(78, 8, 3), "╝ x");
-  EXPECT_EQ(console.Text(25, 9, 1), "x");
-  EXPECT_EQ(console.Attr(25, 4), 0x57);
-  EXPECT_EQ(console.Attr(26, 4), 0x5E);
-  EXPECT_EQ(console.screen().attribute(), 0x5F);
-  Write(InlineAt(4, 2), "T");  // panel-relative
-  EXPECT_EQ(console.Text(28, 5, 1), "T");
-  EXPECT_EQ(console.Attr(28, 5), 0x5F);
+  // The place and look as structs, and spelled out.
+  const std::function<void()> forms[] = {
+      [] {
+        OpenPanel({25, 4, 55, 5}, {kDoubleLines, kMagenta, kYellow, kWhite});
+      },
+      [] { OpenPanel(25, 4, 55, 5, 2, 5, 14, 15); },
+  };
+  for (const auto& open : forms) {
+    platform::TestConsole console;
+    testing::FillScreen(console.screen(), 'x');
+    open();
+    EXPECT_EQ(console.Text(24, 4, 57), "x ╔" + Repeat("═", 51) + "╗ x");
+    EXPECT_EQ(console.Text(24, 6, 57), "x ║" + std::string(51, ' ') + "║ x");
+    EXPECT_EQ(console.Text(26, 8, 1), "╚");
+    EXPECT_EQ(console.Text(78, 8, 3), "╝ x");
+    EXPECT_EQ(console.Text(25, 9, 1), "x");
+    EXPECT_EQ(console.Attr(25, 4), 0x57);
+    EXPECT_EQ(console.Attr(26, 4), 0x5E);
+    EXPECT_EQ(console.screen().attribute(), 0x5F);
+    Write(InlineAt(4, 2), "T");  // panel-relative
+    EXPECT_EQ(console.Text(28, 5, 1), "T");
+    EXPECT_EQ(console.Attr(28, 5), 0x5F);
+  }
 }
 
 }  // namespace

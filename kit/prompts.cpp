@@ -1,6 +1,7 @@
 #include "kit/prompts.h"
 
 #include "kit/app_frame.h"
+#include "kit/colours.h"
 #include "kit/keys.h"
 #include "kit/panels.h"
 #include "kit/write.h"
@@ -26,7 +27,7 @@ void StatusLine(std::string_view text) {
 
 void ContinueAfterError() {
   FullScreenWindow();
-  Write(InlineAttr(15));
+  Write(InlineAttr(kWhiteAttr));
   StatusLine("W e i t e r    .  .  .   [TASTE]");
   ReadKeyPress();
 }
@@ -52,9 +53,9 @@ PageBreak PageBreakPrompt(int limitColumn, int limitRow, int restartColumn, int 
 }
 
 char AskGrading(int column, int row) {
-  Write(InlineColor(15));
+  Write(InlineColour(kWhite));
   StatusLine("W e i t e r   m i t  . . .  <RET>");
-  Write(InlineAt(column, row), "Benotung (J/N):  ", InlineColor(11));
+  Write(InlineAt(column, row), "Benotung (J/N):  ", InlineColour(kLightCyan));
   const int answerColumn = platform::Screen().CursorColumn();
   char answer = 'J';
   Write(answer, InlineAt(answerColumn, row));
