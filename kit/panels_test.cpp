@@ -6,12 +6,13 @@
 
 #include "kit/test_screen.h"
 #include "kit/write.h"
+#include "platform/cp437.h"
 #include "platform/test_console.h"
 
 namespace kit {
 namespace {
 
-using testing::Repeat;
+using platform::Repeated;
 
 int BackgroundAt(const platform::TestConsole& console, int column, int row) {
   return console.Attr(column, row) >> 4 & 7;
@@ -42,7 +43,7 @@ TEST(TitleBar, Geometry) {
       {"FullWidth", 0, std::string(78, 'x'), 1, 80, " " + std::string(78, 'x') + " "},
       {"CutTo78", 0, std::string(78, 'y') + "zz", 1, 80, " " + std::string(78, 'y') + " "},
       // 81 columns: starts at column 1 and is cut at the right edge, never wrapping.
-      {"WiderThanScreen", 1, std::string(40, 'w'), 1, 80, Repeat(" w", 39) + "  "},
+      {"WiderThanScreen", 1, std::string(40, 'w'), 1, 80, Repeated(" w", 39) + "  "},
   };
   for (const auto& c : cases) {
     platform::TestConsole console;
@@ -112,7 +113,7 @@ TEST(OpenPanel, FramedPanelAsWindow) {
     platform::TestConsole console;
     testing::FillScreen(console.screen(), 'x');
     open();
-    EXPECT_EQ(console.Text(24, 4, 57), "x ╔" + Repeat("═", 51) + "╗ x");
+    EXPECT_EQ(console.Text(24, 4, 57), "x ╔" + Repeated("═", 51) + "╗ x");
     EXPECT_EQ(console.Text(24, 6, 57), "x ║" + std::string(51, ' ') + "║ x");
     EXPECT_EQ(console.Text(26, 8, 1), "╚");
     EXPECT_EQ(console.Text(78, 8, 3), "╝ x");

@@ -16,6 +16,7 @@
 #include "main/module_launch.h"
 #include "main/screen.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 
 namespace zorbix {
 namespace {
@@ -69,12 +70,6 @@ struct MenuLayout {
 
 constexpr int kArrowColumn = 14;  // panel columns
 constexpr int kItemColumn = 22;
-
-std::string Repeated(const std::string& piece, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
-  return text;
-}
 
 template <int topic>
 void Lesson() {
@@ -173,7 +168,7 @@ const MenuLayout kPowersPrimes = {
         {"T R A I N I N G :   PRIM - FAK - ZERL", kit::kLightCyan,
          nullptr},  // FactorisationTraining
     },
-    {{2, 9, kit::Attr(kit::kBlue, kit::kLightGrey), "╟" + Repeated("─", 65) + "╢"}}};
+    {{2, 9, kit::Attr(kit::kBlue, kit::kLightGrey), "╟" + platform::Repeated("─", 65) + "╢"}}};
 
 const MenuLayout kDivisors = {
     2,

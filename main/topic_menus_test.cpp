@@ -48,12 +48,6 @@ class ExpectedRow {
   std::vector<std::string> cells_;
 };
 
-std::string Repeated(std::string_view piece, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
-  return text;
-}
-
 struct Item {
   const char* text;
   int colour;
@@ -267,7 +261,7 @@ TEST(TopicMenus, EachMenuDrawsItsRowsAndColours) {
     EXPECT_EQ(console.Text(left + 1, top, 1), "╔");
     EXPECT_EQ(console.Attr(left + 1, top), frameAttr);
     EXPECT_EQ(console.Text(left, bottom, width),
-              ExpectedRow(width).Put(2, "╚" + Repeated("═", width - 4) + "╝").Text());
+              ExpectedRow(width).Put(2, "╚" + platform::Repeated("═", width - 4) + "╝").Text());
     EXPECT_EQ(console.Attr(left + width - 2, bottom), frameAttr);
 
     const int count = static_cast<int>(menu.items.size());
@@ -300,7 +294,7 @@ TEST(TopicMenus, PanelsCarryTheirExtraLines) {
     TestConsole console;
     console.Key(kit::kEsc);
     PowersPrimesMenu();
-    EXPECT_EQ(console.Text(8, 12, 67), "╟" + Repeated("─", 65) + "╢");
+    EXPECT_EQ(console.Text(8, 12, 67), "╟" + platform::Repeated("─", 65) + "╢");
     EXPECT_EQ(console.Attr(8, 12), 0x71);
     EXPECT_EQ(console.Attr(74, 12), 0x71);
   }

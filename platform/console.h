@@ -13,7 +13,11 @@ struct TimeOfDay {
 
 class Console {
  public:
+  Console() = default;
   virtual ~Console() = default;
+  // One console is the screen: copies would draw on screens nobody sees.
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   ScreenModel& screen() { return screen_; }
   const ScreenModel& screen() const { return screen_; }
