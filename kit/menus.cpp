@@ -3,6 +3,7 @@
 #include "kit/colours.h"
 #include "kit/keys.h"
 #include "kit/panels.h"
+#include "kit/prompts.h"
 #include "kit/screen_state.h"
 #include "kit/write.h"
 #include "platform/console.h"
@@ -33,8 +34,8 @@ void MenuNumbers(int count, int firstRow, int numberAttr, int arrowAttr) {
 
 int MenuChoice(int column, int firstRow, int count, int background, int arrowColour, int marked) {
   FullScreenWindow();
-  Write(InlineAttr(kWhiteAttr), InlineAt(1, 25),
-        " B i t t e   w ä h l e n  .  .  .  [Nr]   oder  ↓ ↑  [<┘]");
+  Write(InlineAttr(kWhiteAttr), InlineAt(1, 25), " ", kChooseWords,
+        "  .  .  .  [Nr]   oder  ↓ ↑  [<┘]");
   if (count < 1) return kMenuEscaped;
   int index = marked >= 1 && marked <= count ? marked - 1 : 0;  // 0-based
   platform::Screen().SetBackground(background);

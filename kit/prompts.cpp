@@ -72,7 +72,7 @@ char AskGrading(int column, int row) {
 
 char WaitKeyInSet(std::string_view allowed) {
   FullScreenWindow();
-  Write(InlineAt(1, 25), InlineNormal(), "B i t t e   w ä h l e n  . . . ");
+  Write(InlineAt(1, 25), InlineNormal(), kChoosePrompt, " ");
   for (;;) {
     KeyPress pressed = UpperCased(ReadKeyPress());
     if (!pressed.extended && allowed.find(static_cast<char>(pressed.code)) != allowed.npos)

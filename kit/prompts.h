@@ -5,6 +5,11 @@
 
 namespace kit {
 
+// The status prompt of a choice by key. Some screens add a blank after it; menus take only
+// its words, with wider dots.
+constexpr std::string_view kChoosePrompt = "B i t t e   w ä h l e n  . . .";
+constexpr std::string_view kChooseWords = kChoosePrompt.substr(0, kChoosePrompt.find("  ."));
+
 // Writes text at (1, 25) in the current attribute and clears the rest of the row.
 void StatusLine(std::string_view text);
 

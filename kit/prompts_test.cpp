@@ -125,6 +125,11 @@ TEST(AskGrading, PromptAndAnswerCell) {
   EXPECT_EQ(cursorColumnAtRead, 22);
 }
 
+TEST(ChoosePrompt, OneTextForEveryChoice) {
+  EXPECT_EQ(kChoosePrompt, "B i t t e   w ä h l e n  . . .");
+  EXPECT_EQ(kChooseWords, "B i t t e   w ä h l e n");
+}
+
 TEST(WaitKeyInSet, UpperCasedKeyFromTheSet) {
   const struct {
     std::vector<int> keys;
