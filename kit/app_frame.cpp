@@ -1,5 +1,6 @@
 #include "kit/app_frame.h"
 
+#include "kit/colours.h"
 #include "kit/lines_and_frames.h"
 #include "kit/panels.h"
 #include "kit/write.h"
@@ -9,13 +10,13 @@ namespace kit {
 
 void AppFrame(int attribute, bool withEscHint) {
   platform::Screen().SetAttribute(static_cast<uint8_t>(attribute));
-  DrawDividedFrame(1, 1, 80, 24, 1, 2);
-  Write(InlineAt(3, 2), InlineColor(14), "Z O R B I X:");
+  DrawDividedFrame(1, 1, 80, 24, 1, kDoubleLines);
+  Write(InlineAt(3, 2), InlineColour(kYellow), "Z O R B I X:");
   if (withEscHint) WriteEscHint();
 }
 
 void WriteEscHint() {
-  Write(InlineAt(65, 2), InlineColor(15), "<ESC>= Zurück");
+  Write(InlineAt(65, 2), InlineColour(kWhite), "<ESC>= Zurück");
 }
 
 void ClearWorkArea() {

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "kit/test_screen.h"
+#include "platform/cp437.h"
 #include "platform/test_console.h"
 
 namespace kit {
 namespace {
 
-using testing::Repeat;
+using platform::Repeated;
 
 TEST(AppFrame, FrameAndHeaderLine) {
   for (bool withEscHint : {false, true}) {
@@ -16,10 +17,10 @@ TEST(AppFrame, FrameAndHeaderLine) {
     AppFrame(3, withEscHint);
     std::string header = "║ Z O R B I X:" + std::string(50, ' ') +
                          (withEscHint ? "<ESC>= Zurück" : std::string(13, ' ')) + "  ║";
-    EXPECT_EQ(console.Row(1), "╔" + Repeat("═", 78) + "╗");
+    EXPECT_EQ(console.Row(1), "╔" + Repeated("═", 78) + "╗");
     EXPECT_EQ(console.Row(2), header);
-    EXPECT_EQ(console.Row(3), "╠" + Repeat("═", 78) + "╣");
-    EXPECT_EQ(console.Row(24), "╚" + Repeat("═", 78) + "╝");
+    EXPECT_EQ(console.Row(3), "╠" + Repeated("═", 78) + "╣");
+    EXPECT_EQ(console.Row(24), "╚" + Repeated("═", 78) + "╝");
     EXPECT_EQ(console.Attr(1, 2), 3);
     EXPECT_EQ(console.Attr(80, 24), 3);
     EXPECT_EQ(console.Attr(3, 2), 14);
@@ -36,7 +37,7 @@ TEST(ClearWorkArea, ClearsInsideTheFrameBelowTheDivider) {
   AppFrame(3, true);
   console.screen().SetAttribute(0x10);
   ClearWorkArea();
-  EXPECT_EQ(console.Row(3), "╠" + Repeat("═", 78) + "╣");
+  EXPECT_EQ(console.Row(3), "╠" + Repeated("═", 78) + "╣");
   for (int row = 4; row <= 23; ++row) EXPECT_EQ(console.Row(row), "║" + std::string(78, ' ') + "║");
   EXPECT_EQ(console.Attr(2, 4), 0x10);
   EXPECT_EQ(console.Attr(79, 23), 0x10);

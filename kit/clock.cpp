@@ -13,8 +13,12 @@ double ElapsedAcrossMidnight(double difference) {
   return difference < 0 ? difference + kSecondsPerDay : difference;
 }
 
+double MonotonicSeconds() {
+  return platform::MonotonicSeconds();
+}
+
 double SecondsSince(double start) {
-  return ElapsedAcrossMidnight(SecondsOfDay() - start);
+  return MonotonicSeconds() - start;
 }
 
 }  // namespace kit

@@ -1,4 +1,5 @@
-// Time of day in seconds, and elapsed time between two readings.
+// Time of day in seconds (for seeds and what screens show), and elapsed time measured on
+// the console's monotonic clock.
 #pragma once
 
 namespace kit {
@@ -12,7 +13,10 @@ double SecondsOfDay();
 // means midnight lay between them, so one day is added.
 double ElapsedAcrossMidnight(double difference);
 
-// Seconds elapsed since an earlier SecondsOfDay reading.
+// A reading to measure elapsed time from: a clock being set does not move it.
+double MonotonicSeconds();
+
+// Seconds elapsed since an earlier MonotonicSeconds reading.
 double SecondsSince(double start);
 
 }  // namespace kit

@@ -17,17 +17,30 @@ TEST(SecondsOfDay, WholeSecondsOfTheDay) {
   EXPECT_EQ(SecondsOfDay(), 86399);
 }
 
-TEST(SecondsSince, CountsAcrossMidnight) {
+TEST(SecondsSince, CountsTimePassedWhateverTheTimeOfDay) {
   platform::TestConsole console;
   console.SetTime(23, 59, 50);
-  double start = SecondsOfDay();
-  console.AdvanceClock(25);
+  double start = MonotonicSeconds();
+  console.AdvanceClock(25);  // across midnight
   EXPECT_EQ(SecondsSince(start), 25);
 
   console.SetTime(9, 0, 0);
-  start = SecondsOfDay();
+  start = MonotonicSeconds();
   console.AdvanceClock(100);
-  EXPECT_EQ(SecondsSince(start), 100);
+  platform::Pause(2500);
+  EXPECT_EQ(SecondsSince(start), 102.5);
+}
+
+TEST(SecondsSince, AClockBeingSetChangesNothing) {
+  platform::TestConsole console;
+  console.SetTime(2, 59, 0);
+  const double start = MonotonicSeconds();
+  console.AdvanceClock(30);
+  console.SetTime(2, 0, 0);  // summer time ends: an hour back
+  console.AdvanceClock(30);
+  EXPECT_EQ(SecondsSince(start), 60);
+  console.SetTime(14, 0, 0);  // set forward
+  EXPECT_EQ(SecondsSince(start), 60);
 }
 
 TEST(ElapsedAcrossMidnight, AddsADayToANegativeDifference) {

@@ -25,6 +25,8 @@ enum Colour : uint8_t {
 };
 
 constexpr uint8_t kBlinkBit = 128;
+// The intensity bit of a foreground: kBlue | kBrightBit == kLightBlue.
+constexpr uint8_t kBrightBit = 8;
 
 // background * 16 + foreground, plus 128 when blinking; a background takes 0..7.
 constexpr uint8_t Attr(Colour foreground, Colour background = kBlack, bool blink = false) {
@@ -33,6 +35,8 @@ constexpr uint8_t Attr(Colour foreground, Colour background = kBlack, bool blink
 
 // The suite's standing attributes.
 constexpr uint8_t kNormalAttr = Attr(kLightGrey, kBlack);        // 7
+constexpr uint8_t kReverseAttr = Attr(kBlack, kLightGrey);       // 112
+constexpr uint8_t kWhiteAttr = Attr(kWhite, kBlack);             // 15, prompts
 constexpr uint8_t kFrameAttr = Attr(kCyan, kBlack);              // 3
 constexpr uint8_t kTaskBarAttr = Attr(kYellow, kBlue);           // 30
 constexpr uint8_t kWrongAnswerAttr = Attr(kRed, kLightGrey);     // 116

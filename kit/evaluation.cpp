@@ -3,9 +3,11 @@
 #include <array>
 
 #include "kit/clock.h"
+#include "kit/colours.h"
 #include "kit/number_format.h"
 #include "kit/panels.h"
 #include "kit/prompts.h"
+#include "kit/screen_state.h"
 #include "kit/write.h"
 #include "platform/console.h"
 
@@ -51,22 +53,25 @@ std::string_view GradeName(int grade) {
 
 void ShowEvaluation(int16_t maxPoints, int16_t points, double elapsedSeconds, double allowance) {
   Evaluation result = EvaluateSeries(maxPoints, points, elapsedSeconds, allowance);
-  OpenPanel(25, 4, 55, 5, 2, 5, 14, 14);
-  Write(InlineAt(18, 1), " B e w e r t u n g ");
-  Write(InlineAt(4, 2), points, " von ", maxPoints, " Punkten wurden in ",
-        MinutesAndSeconds(ElapsedAcrossMidnight(elapsedSeconds)), " Minuten erreicht");
-  Write(InlineAt(4, 3), "abzüglich einer Zeitstrafe von  ", result.penalty, " Punkt(en)!");
-  Write(InlineAt(4, 4), "Das entspricht der Note:  ", GradeName(result.grade), result.tendency);
+  {
+    const WindowScope panelWindow;
+    OpenPanel({25, 4, 55, 5}, {kDoubleLines, kMagenta, kYellow, kYellow});
+    Write(InlineAt(18, 1), " B e w e r t u n g ");
+    Write(InlineAt(4, 2), points, " von ", maxPoints, " Punkten wurden in ",
+          MinutesAndSeconds(ElapsedAcrossMidnight(elapsedSeconds)), " Minuten erreicht");
+    Write(InlineAt(4, 3), "abzüglich einer Zeitstrafe von  ", result.penalty, " Punkt(en)!");
+    Write(InlineAt(4, 4), "Das entspricht der Note:  ", GradeName(result.grade), result.tendency);
+  }
   Write(InlineNormal());
-  FullScreenWindow();
+  FullScreenWindow();  // the status line is the screen's, whatever window the caller had
   StatusLine("B i t t e  w a r t e n  . . .");
   platform::Pause(5000);
   platform::Pause(5000);
 }
 
 void ShowComputeTime(int column, int row, double seconds) {
-  Write(InlineAt(column, row), "Rechenzeit: ", InlineColor(11), MinutesAndSeconds(seconds),
-        InlineColor(15), " min");
+  Write(InlineAt(column, row), "Rechenzeit: ", InlineColour(kLightCyan), MinutesAndSeconds(seconds),
+        InlineColour(kWhite), " min");
 }
 
 }  // namespace kit

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "kit/test_screen.h"
+#include "platform/cp437.h"
 #include "platform/test_console.h"
 
 namespace kit {
 namespace {
 
-using testing::Repeat;
+using platform::Repeated;
 
 struct GradeCase {
   const char* name;
@@ -113,12 +114,12 @@ TEST(ShowEvaluation, PanelTextsThenTenSecondsWait) {
     platform::TestConsole console;
     ShowEvaluation(static_cast<int16_t>(c.maxPoints), static_cast<int16_t>(c.points), c.elapsed,
                    c.allowance);
-    EXPECT_EQ(console.Row(4), std::string(24, ' ') + " ╔" + Repeat("═", 15) +
-                                  " B e w e r t u n g " + Repeat("═", 17) + "╗  ");
+    EXPECT_EQ(console.Row(4), std::string(24, ' ') + " ╔" + Repeated("═", 15) +
+                                  " B e w e r t u n g " + Repeated("═", 17) + "╗  ");
     EXPECT_EQ(console.Row(5), PanelRow(c.points_line));
     EXPECT_EQ(console.Row(6), PanelRow(c.penalty_line));
     EXPECT_EQ(console.Row(7), PanelRow(c.grade_line));
-    EXPECT_EQ(console.Row(8), std::string(24, ' ') + " ╚" + Repeat("═", 51) + "╝  ");
+    EXPECT_EQ(console.Row(8), std::string(24, ' ') + " ╚" + Repeated("═", 51) + "╝  ");
     for (int row = 4; row <= 8; ++row)
       for (int column = 25; column <= 79; ++column) ASSERT_EQ(console.Attr(column, row) >> 4, 5);
     EXPECT_EQ(console.Attr(26, 4), 0x5E);

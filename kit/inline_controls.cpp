@@ -1,5 +1,6 @@
 #include "kit/inline_controls.h"
 
+#include "kit/colours.h"
 #include "platform/console.h"
 
 namespace kit {
@@ -13,8 +14,8 @@ InlineControl InlineColumn(int column) {
 InlineControl InlineRow(int row) {
   return {InlineControl::Kind::kRow, row};
 }
-InlineControl InlineColor(int colour) {
-  return {InlineControl::Kind::kColor, colour};
+InlineControl InlineColour(int colour) {
+  return {InlineControl::Kind::kColour, colour};
 }
 InlineControl InlineBackground(int colour) {
   return {InlineControl::Kind::kBackground, colour};
@@ -47,7 +48,7 @@ void Apply(const InlineControl& control) {
     case InlineControl::Kind::kRow:
       screen.MoveCursor(screen.CursorColumn(), control.first);
       break;
-    case InlineControl::Kind::kColor:
+    case InlineControl::Kind::kColour:
       screen.SetForeground(control.first);
       break;
     case InlineControl::Kind::kBackground:
@@ -57,16 +58,16 @@ void Apply(const InlineControl& control) {
       screen.SetAttribute(static_cast<uint8_t>(control.first));
       break;
     case InlineControl::Kind::kNormal:
-      screen.SetAttribute(7);
+      screen.SetAttribute(kNormalAttr);
       break;
     case InlineControl::Kind::kReverse:
-      screen.SetAttribute(7 << 4);
+      screen.SetAttribute(kReverseAttr);
       break;
     case InlineControl::Kind::kBlink:
-      screen.SetForeground(15 + 128);
+      screen.SetForeground(kWhite + kBlinkBit);
       break;
     case InlineControl::Kind::kBright:
-      screen.SetAttribute(static_cast<uint8_t>(screen.attribute() | 8));
+      screen.SetAttribute(static_cast<uint8_t>(screen.attribute() | kBrightBit));
       break;
   }
 }

@@ -11,7 +11,7 @@ struct InlineControl {
     kAt,
     kColumn,
     kRow,
-    kColor,
+    kColour,
     kBackground,
     kAttr,
     kNormal,
@@ -31,7 +31,12 @@ InlineControl InlineColumn(int column);
 // Cursor to that row in the current column.
 InlineControl InlineRow(int row);
 // Foreground colour: 0..15 clear blinking, above 15 give colour mod 16 with blinking.
-InlineControl InlineColor(int colour);
+InlineControl InlineColour(int colour);
+// The earlier spelling, kept until the times table has moved to InlineColour.
+inline InlineControl InlineColor(int colour) {
+  return InlineColour(colour);
+}
+
 // Background colour mod 8.
 InlineControl InlineBackground(int colour);
 // The whole attribute byte.

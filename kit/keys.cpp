@@ -6,7 +6,7 @@ namespace kit {
 
 KeyPress ReadKeyPress() {
   int code = platform::ReadKey();
-  if (code == 0) return KeyPress{true, platform::ReadKey()};
+  if (code == platform::keys::kExtendedKey) return KeyPress{true, platform::ReadKey()};
   return KeyPress{false, code};
 }
 

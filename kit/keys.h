@@ -1,24 +1,26 @@
 // Reading one key press: a plain character, or an extended key (0 and its scan code).
 #pragma once
 
+#include "platform/key_codes.h"
+
 namespace kit {
 
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kSpace = 32;
+// The console's key codes under the kit's names.
+using platform::keys::kBackspace;
+using platform::keys::kEnter;
+using platform::keys::kEsc;
+using platform::keys::kSpace;
 
-// Scan codes of extended keys.
-constexpr int kScanF1 = 59;
-constexpr int kScanF2 = 60;
-constexpr int kScanHome = 71;
-constexpr int kScanUp = 72;
-constexpr int kScanPageUp = 73;
-constexpr int kScanLeft = 75;
-constexpr int kScanRight = 77;
-constexpr int kScanEnd = 79;
-constexpr int kScanDown = 80;
-constexpr int kScanPageDown = 81;
+constexpr int kScanF1 = platform::scan::kF1;
+constexpr int kScanF2 = platform::scan::kF2;
+constexpr int kScanHome = platform::scan::kHome;
+constexpr int kScanUp = platform::scan::kUp;
+constexpr int kScanPageUp = platform::scan::kPageUp;
+constexpr int kScanLeft = platform::scan::kLeft;
+constexpr int kScanRight = platform::scan::kRight;
+constexpr int kScanEnd = platform::scan::kEnd;
+constexpr int kScanDown = platform::scan::kDown;
+constexpr int kScanPageDown = platform::scan::kPageDown;
 
 struct KeyPress {
   bool extended = false;  // true: code is the scan code of an extended key

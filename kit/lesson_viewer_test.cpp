@@ -178,23 +178,26 @@ TEST_F(LessonViewerTest, TwentyLineTopicIsOnePage) {
   }
 }
 
-TEST_F(LessonViewerTest, ParsesAnIndexLineOnlyWhenTheFileChanges) {
+// Each call shows the first line of its topic, whichever file was read before; a file
+// written anew after another file was shown is read with its new index.
+TEST_F(LessonViewerTest, EveryCallShowsItsTopicOfItsFile) {
   const struct {
     const char* fileName;
     int topic;
     const char* firstLine;
-    int newParses;
+    bool rewriteBefore;  // THEMEN.ASC with other topics first
   } calls[] = {
-      {"THEMEN.ASC", 3, "Thema 3 Zeile 1", 1}, {"THEMEN.ASC", 1, "Thema 1 Zeile 1", 0},
-      {"INFO.ASC", 2, "Info zwei", 1},         {"INFO.ASC", 1, "Info eins", 0},
-      {"THEMEN.ASC", 2, "Thema 2 Zeile 1", 1},
+      {"THEMEN.ASC", 3, "Thema 3 Zeile 1", false}, {"THEMEN.ASC", 1, "Thema 1 Zeile 1", false},
+      {"INFO.ASC", 2, "Info zwei", false},         {"INFO.ASC", 1, "Info eins", false},
+      {"THEMEN.ASC", 2, "Thema 2 Zeile 1", false}, {"INFO.ASC", 2, "Info zwei", false},
+      {"THEMEN.ASC", 2, "Thema 9 Zeile 1", true},  {"THEMEN.ASC", 1, "Thema 8 Zeile 1", false},
   };
   for (const auto& call : calls) {
-    const int parsesBefore = TopicIndexParseCount();
+    SCOPED_TRACE(call.firstLine);
+    if (call.rewriteBefore) WriteFile("THEMEN.ASC", EncodeLessonFile({Topic(8, 3), Topic(9, 30)}));
     const auto screens = ScreensBeforePresses(call.fileName, call.topic, {kEscPress});
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens[0][4].substr(1, 78), Shown(call.firstLine)) << call.fileName;
-    EXPECT_EQ(TopicIndexParseCount() - parsesBefore, call.newParses) << call.fileName;
   }
 }
 

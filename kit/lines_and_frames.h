@@ -4,6 +4,10 @@
 
 namespace kit {
 
+// Frame styles.
+constexpr int kSingleLines = 1;
+constexpr int kDoubleLines = 2;
+
 void VerticalLine(int column, int row, int count, int style);
 void HorizontalLine(int column, int row, int count, int style);
 // A single-line T: a rule of width centred on column, a stem of height below it.

@@ -4,12 +4,13 @@
 
 #include "kit/panels.h"
 #include "kit/test_screen.h"
+#include "platform/cp437.h"
 #include "platform/test_console.h"
 
 namespace kit {
 namespace {
 
-using testing::Repeat;
+using platform::Repeated;
 
 TEST(DrawDividedFrame, ApplicationFrameWithDividerOnRowThree) {
   platform::TestConsole console;
@@ -17,11 +18,11 @@ TEST(DrawDividedFrame, ApplicationFrameWithDividerOnRowThree) {
   console.screen().SetAttribute(3);
   DrawDividedFrame(1, 1, 80, 24, 1, 2);
   const std::string inside = "║" + std::string(78, ' ') + "║";
-  EXPECT_EQ(console.Row(1), "╔" + Repeat("═", 78) + "╗");
+  EXPECT_EQ(console.Row(1), "╔" + Repeated("═", 78) + "╗");
   EXPECT_EQ(console.Row(2), inside);
-  EXPECT_EQ(console.Row(3), "╠" + Repeat("═", 78) + "╣");
+  EXPECT_EQ(console.Row(3), "╠" + Repeated("═", 78) + "╣");
   for (int row = 4; row <= 23; ++row) EXPECT_EQ(console.Row(row), inside) << row;
-  EXPECT_EQ(console.Row(24), "╚" + Repeat("═", 78) + "╝");
+  EXPECT_EQ(console.Row(24), "╚" + Repeated("═", 78) + "╝");
   EXPECT_EQ(console.Row(25), std::string(80, ' '));
   for (int column : {1, 40, 80}) EXPECT_EQ(console.Attr(column, 3), 3);
 }
@@ -56,10 +57,10 @@ TEST(DrawFrame, CornerInTheWindowsLastCellScrollsNothing) {
     SetWindow(w.left, w.top, w.width, w.height);
     DrawFrame(1, 1, w.width, w.height, 2);
     int right = w.left + w.width - 1, bottom = w.top + w.height - 1;
-    EXPECT_EQ(console.Text(w.left, w.top, w.width), "╔" + Repeat("═", w.width - 2) + "╗");
+    EXPECT_EQ(console.Text(w.left, w.top, w.width), "╔" + Repeated("═", w.width - 2) + "╗");
     EXPECT_EQ(console.Text(w.left, w.top + 1, 1), "║");
     EXPECT_EQ(console.Text(w.left + 1, w.top + 1, 1), "+");
-    EXPECT_EQ(console.Text(w.left, bottom, w.width), "╚" + Repeat("═", w.width - 2) + "╝");
+    EXPECT_EQ(console.Text(w.left, bottom, w.width), "╚" + Repeated("═", w.width - 2) + "╝");
     EXPECT_EQ(console.Text(right, bottom - 1, 1), "║");
     if (w.top > 1) {
       EXPECT_EQ(console.Text(w.left, w.top - 1, w.width), std::string(w.width, '+'));

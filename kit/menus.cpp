@@ -1,67 +1,67 @@
 #include "kit/menus.h"
 
+#include "kit/colours.h"
 #include "kit/keys.h"
 #include "kit/panels.h"
+#include "kit/prompts.h"
+#include "kit/screen_state.h"
 #include "kit/write.h"
 #include "platform/console.h"
 
 namespace kit {
 namespace {
 
-constexpr int kMarkerColour = 12;
+constexpr int kMarkerColour = kLightRed;
 
 void DrawMarker(int column, int row) {
-  Write(InlineAt(column, row), InlineColor(kMarkerColour), "═════►");
+  Write(InlineAt(column, row), InlineColour(kMarkerColour), "═════►");
 }
 
 void DrawPlainArrow(int column, int row, int arrowColour) {
-  Write(InlineAt(column, row), InlineColor(arrowColour), "───>  ");
+  Write(InlineAt(column, row), InlineColour(arrowColour), "───>  ");
 }
 
 }  // namespace
 
 void MenuNumbers(int count, int firstRow, int numberAttr, int arrowAttr) {
-  uint8_t saved = platform::Screen().attribute();
+  const AttributeScope keptAttribute;
   for (int i = 1; i <= count; ++i) {
     int row = firstRow + 2 * i;
     Write(InlineAt(8, row), InlineAttr(numberAttr), "[", i, "]");
     Write(InlineAt(14, row), InlineAttr(arrowAttr), "───>");
   }
-  platform::Screen().SetAttribute(saved);
 }
 
-void MenuChoice(int column, int firstRow, int count, int background, int arrowColour,
-                char& choice) {
+int MenuChoice(int column, int firstRow, int count, int background, int arrowColour, int marked) {
   FullScreenWindow();
-  Write(InlineAttr(15), InlineAt(1, 25),
-        " B i t t e   w ä h l e n  .  .  .  [Nr]   oder  ↓ ↑  [<┘]");
-  int marked = choice - '1';
-  if (marked < 0 || marked >= count) marked = 0;
+  Write(InlineAttr(kWhiteAttr), InlineAt(1, 25), " ", kChooseWords,
+        "  .  .  .  [Nr]   oder  ↓ ↑  [<┘]");
+  if (count < 1) return kMenuEscaped;
+  int index = marked >= 1 && marked <= count ? marked - 1 : 0;  // 0-based
   platform::Screen().SetBackground(background);
-  DrawMarker(column, firstRow + 2 * marked);
+  DrawMarker(column, firstRow + 2 * index);
+  int chosen = kMenuEscaped;
   for (;;) {
     platform::Screen().MoveCursor(2, 25);
     KeyPress key = ReadKeyPress();
-    if (key.Is(kEsc)) {
-      choice = kEsc;
-      break;
-    }
+    if (key.Is(kEsc)) break;
     if (key.Is(kEnter)) {
-      choice = static_cast<char>('1' + marked);
+      chosen = index + 1;
       break;
     }
-    if (!key.extended && key.code >= '1' && key.code <= '0' + count) {
-      choice = static_cast<char>(key.code);
+    if (key.IsDigit() && key.code != '0' && key.code - '0' <= count) {
+      chosen = key.code - '0';
       break;
     }
     if (key.extended) {
-      DrawPlainArrow(column, firstRow + 2 * marked, arrowColour);
-      if (key.code == kScanDown) marked = marked + 1 < count ? marked + 1 : 0;
-      if (key.code == kScanUp) marked = marked > 0 ? marked - 1 : count - 1;
-      DrawMarker(column, firstRow + 2 * marked);
+      DrawPlainArrow(column, firstRow + 2 * index, arrowColour);
+      if (key.code == kScanDown) index = index + 1 < count ? index + 1 : 0;
+      if (key.code == kScanUp) index = index > 0 ? index - 1 : count - 1;
+      DrawMarker(column, firstRow + 2 * index);
     }
   }
-  platform::Screen().SetAttribute(7);
+  platform::Screen().SetAttribute(kNormalAttr);
+  return chosen;
 }
 
 }  // namespace kit

@@ -47,8 +47,8 @@ int MarkedItem(const platform::TestConsole& console) {
 
 // Runs MenuChoice over the script; notes the marked item before every key press (the
 // scan code of an extended key is part of its press) and checks where the cursor waits.
-char ChooseRecording(platform::TestConsole& console, char choice, const std::vector<int>& script,
-                     std::vector<int>& markedBeforePress) {
+int ChooseRecording(platform::TestConsole& console, int marked, const std::vector<int>& script,
+                    std::vector<int>& markedBeforePress) {
   console.Keys(script);
   console.OnKeyRead([&](platform::TestConsole& c) {
     int index = c.KeysRead();
@@ -57,35 +57,34 @@ char ChooseRecording(platform::TestConsole& console, char choice, const std::vec
     EXPECT_EQ(c.screen().CursorScreenColumn(), 2);
     EXPECT_EQ(c.screen().CursorScreenRow(), 25);
   });
-  MenuChoice(kColumn, kFirstRow, kCount, 7, 4, choice);
-  return choice;
+  return MenuChoice(kColumn, kFirstRow, kCount, 7, 4, marked);
 }
 
 TEST(MenuChoice, KeysAndMarkerMoves) {
   const struct {
     const char* name;
-    char start;
+    int start;
     std::vector<int> keys;
     std::vector<int> marked;  // before each key press
-    char chosen;
+    int chosen;
   } cases[] = {
-      {"UpWrapsDownWrapsEnterTakesMarked", '1', Script({Up(), Down(), kEnter}), {1, 4, 1}, '1'},
-      {"DownDownEnter", '1', Script({Down(), Down(), kEnter}), {1, 2, 3}, '3'},
-      {"StartsOnTheRememberedItem", '3', Script({Down(), Down(), kEnter}), {3, 4, 1}, '1'},
+      {"UpWrapsDownWrapsEnterTakesMarked", 1, Script({Up(), Down(), kEnter}), {1, 4, 1}, 1},
+      {"DownDownEnter", 1, Script({Down(), Down(), kEnter}), {1, 2, 3}, 3},
+      {"StartsOnTheRememberedItem", 3, Script({Down(), Down(), kEnter}), {3, 4, 1}, 1},
       {"DigitsBeyondCountIgnoredDigitTakenAtOnce",
-       '1',
+       1,
        Script({"5", "0", "9", "3"}),
        {1, 1, 1, 1},
-       '3'},
-      {"Esc", '2', Script({Down(), kEsc}), {2, 3}, kEsc},
-      {"OutOfRangeStartMarksItemOne", '7', Script({kEnter}), {1}, '1'},
-      {"EscAsStartMarksItemOne", kEsc, Script({kEnter}), {1}, '1'},
-      {"OtherKeysIgnored", '2', Script({"a", kSpace, kBackspace, kEnter}), {2, 2, 2, 2}, '2'},
+       3},
+      {"Esc", 2, Script({Down(), kEsc}), {2, 3}, kMenuEscaped},
+      {"OutOfRangeStartMarksItemOne", 7, Script({kEnter}), {1}, 1},
+      {"NoStartMarksItemOne", kMenuEscaped, Script({kEnter}), {1}, 1},
+      {"OtherKeysIgnored", 2, Script({"a", kSpace, kBackspace, kEnter}), {2, 2, 2, 2}, 2},
       {"ExtendedKeyIsNoDigitAndKeepsTheMarker",
-       '2',
+       2,
        Script({Extended('3'), Extended(59), kEnter}),
        {2, 2, 2},
-       '2'},
+       2},
   };
   for (const auto& c : cases) {
     platform::TestConsole console;
@@ -96,11 +95,34 @@ TEST(MenuChoice, KeysAndMarkerMoves) {
   }
 }
 
+// Twelve items on rows 2, 4, ... 24: the digits choose items 1..9 only, the arrows reach all.
+TEST(MenuChoice, MoreThanNineItems) {
+  const struct {
+    const char* name;
+    int start;
+    std::vector<int> keys;
+    int chosen;
+  } cases[] = {
+      {"UpFromItemOneWrapsToTwelve", 1, Script({Up(), kEnter}), 12},
+      {"StartsOnItemEleven", 11, Script({Down(), kEnter}), 12},
+      {"DownFromTwelveWrapsToOne", 12, Script({Down(), kEnter}), 1},
+      {"DigitOneIsItemOne", 10, Script({"1"}), 1},
+      {"NoKeyForItemTen", 1, Script({":", "0", "9"}), 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::TestConsole console;
+    console.Keys(c.keys);
+    EXPECT_EQ(MenuChoice(10, 2, 12, 7, 0, c.start), c.chosen);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+}
+
 TEST(MenuChoice, StatusLineMarkerAndArrowAttributes) {
   platform::TestConsole console;
   SetWindow(20, 5, 40, 14);
   std::vector<int> marked;
-  ChooseRecording(console, '1', Script({Down(), kEnter}), marked);
+  ChooseRecording(console, 1, Script({Down(), kEnter}), marked);
   EXPECT_EQ(console.Row(25),
             " B i t t e   w ä h l e n  .  .  .  [Nr]   oder  ↓ ↑  [<┘]" + std::string(23, ' '));
   EXPECT_EQ(console.Attr(1, 25), 15);

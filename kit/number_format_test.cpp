@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+
 namespace kit {
 namespace {
 
@@ -12,6 +16,13 @@ TEST(RoundHalfAway, HalvesGoAwayFromZero) {
   } cases[] = {{0.5, 1},  {1.5, 2}, {2.5, 3},   {-0.5, -1}, {-2.5, -3},
                {0.49, 0}, {0.8, 1}, {-1.2, -1}, {7.0, 7},   {123456789.5, 123456790}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfAway(c.value), c.rounded) << c.value;
+}
+
+TEST(RoundHalfAway, BeyondInt64TheNearestEnd) {
+  EXPECT_EQ(RoundHalfAway(1e300), INT64_MAX);
+  EXPECT_EQ(RoundHalfAway(-1e19), INT64_MIN);
+  EXPECT_EQ(RoundHalfAway(std::nan("")), 0);
+  EXPECT_EQ(RoundHalfAway(-9223372036854775808.0), INT64_MIN);
 }
 
 TEST(Num, RightAlignedAndNeverCut) {
@@ -30,6 +41,16 @@ TEST(Fixed, RoundsHalvesAwayFromZero) {
                {2.5, 0, 0, "3"},         {-0.004, 0, 2, "0.00"},   {12.05, 0, 3, "12.050"},
                {0.0625, 7, 4, " 0.0625"}};
   for (const auto& c : cases) EXPECT_EQ(Fixed(c.value, c.width, c.decimals), c.text) << c.value;
+}
+
+TEST(Fixed, NumbersBeyondWholeNumberArithmeticKeepTheirDigits) {
+  EXPECT_EQ(Fixed(1e300, 0, 2), "1" + std::string(300, '0') + ".00");
+  EXPECT_EQ(Fixed(-1e19, 0, 0), "-10000000000000000000");
+  EXPECT_EQ(Fixed(1e17, 0, 2), "100000000000000000.00");  // scaled past 2^63
+  EXPECT_EQ(Fixed(1.5, 0, 25), "1.500000000000000000");   // at most 18 decimals
+  EXPECT_EQ(Fixed(HUGE_VAL, 5, 1), "  inf");
+  EXPECT_EQ(Fixed(-HUGE_VAL, 0, 1), "-inf");
+  EXPECT_EQ(Fixed(std::nan(""), 0, 1), "nan");
 }
 
 TEST(MinutesAndSeconds, TwoColumnMinutesAndTwoDigitSeconds) {

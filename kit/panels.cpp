@@ -41,6 +41,11 @@ void FillBar(int column, int row, int width, int background) {
   BlankRun(column, row, width);
 }
 
+void OpenPanel(const PanelPlace& place, const PanelLook& look) {
+  OpenPanel(place.column, place.row, place.width, place.height, look.frameStyle, look.background,
+            look.frame, look.text);
+}
+
 void OpenPanel(int column, int row, int width, int height, int style, int background,
                int frameColour, int textColour) {
   platform::ScreenModel& screen = platform::Screen();

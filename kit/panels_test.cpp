@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "kit/test_screen.h"
 #include "kit/write.h"
+#include "platform/cp437.h"
 #include "platform/test_console.h"
 
 namespace kit {
 namespace {
 
-using testing::Repeat;
+using platform::Repeated;
 
 int BackgroundAt(const platform::TestConsole& console, int column, int row) {
   return console.Attr(column, row) >> 4 & 7;
@@ -40,7 +43,7 @@ TEST(TitleBar, Geometry) {
       {"FullWidth", 0, std::string(78, 'x'), 1, 80, " " + std::string(78, 'x') + " "},
       {"CutTo78", 0, std::string(78, 'y') + "zz", 1, 80, " " + std::string(78, 'y') + " "},
       // 81 columns: starts at column 1 and is cut at the right edge, never wrapping.
-      {"WiderThanScreen", 1, std::string(40, 'w'), 1, 80, Repeat(" w", 39) + "  "},
+      {"WiderThanScreen", 1, std::string(40, 'w'), 1, 80, Repeated(" w", 39) + "  "},
   };
   for (const auto& c : cases) {
     platform::TestConsole console;
@@ -99,20 +102,29 @@ TEST(FillBar, BackgroundStaysSet) {
 }
 
 TEST(OpenPanel, FramedPanelAsWindow) {
-  platform::TestConsole console;
-  testing::FillScreen(console.screen(), 'x');
-  OpenPanel(25, 4, 55, 5, 2, 5, 14, 15);
-  EXPECT_EQ(console.Text(24, 4, 57), "x ╔" + Repeat("═", 51) + "╗ x");
-  EXPECT_EQ(console.Text(24, 6, 57), "x ║" + std::string(51, ' ') + "║ x");
-  EXPECT_EQ(console.Text(26, 8, 1), "╚");
-  EXPECT_EQ(console.Text(78, 8, 3), "╝ x");
-  EXPECT_EQ(console.Text(25, 9, 1), "x");
-  EXPECT_EQ(console.Attr(25, 4), 0x57);
-  EXPECT_EQ(console.Attr(26, 4), 0x5E);
-  EXPECT_EQ(console.screen().attribute(), 0x5F);
-  Write(InlineAt(4, 2), "T");  // panel-relative
-  EXPECT_EQ(console.Text(28, 5, 1), "T");
-  EXPECT_EQ(console.Attr(28, 5), 0x5F);
+  // The place and look as structs, and spelled out.
+  const std::function<void()> forms[] = {
+      [] {
+        OpenPanel({25, 4, 55, 5}, {kDoubleLines, kMagenta, kYellow, kWhite});
+      },
+      [] { OpenPanel(25, 4, 55, 5, 2, 5, 14, 15); },
+  };
+  for (const auto& open : forms) {
+    platform::TestConsole console;
+    testing::FillScreen(console.screen(), 'x');
+    open();
+    EXPECT_EQ(console.Text(24, 4, 57), "x ╔" + Repeated("═", 51) + "╗ x");
+    EXPECT_EQ(console.Text(24, 6, 57), "x ║" + std::string(51, ' ') + "║ x");
+    EXPECT_EQ(console.Text(26, 8, 1), "╚");
+    EXPECT_EQ(console.Text(78, 8, 3), "╝ x");
+    EXPECT_EQ(console.Text(25, 9, 1), "x");
+    EXPECT_EQ(console.Attr(25, 4), 0x57);
+    EXPECT_EQ(console.Attr(26, 4), 0x5E);
+    EXPECT_EQ(console.screen().attribute(), 0x5F);
+    Write(InlineAt(4, 2), "T");  // panel-relative
+    EXPECT_EQ(console.Text(28, 5, 1), "T");
+    EXPECT_EQ(console.Attr(28, 5), 0x5F);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "kit/prompts.h"
 
 #include "kit/app_frame.h"
+#include "kit/colours.h"
 #include "kit/keys.h"
 #include "kit/panels.h"
 #include "kit/write.h"
@@ -26,7 +27,7 @@ void StatusLine(std::string_view text) {
 
 void ContinueAfterError() {
   FullScreenWindow();
-  Write(InlineAttr(15));
+  Write(InlineAttr(kWhiteAttr));
   StatusLine("W e i t e r    .  .  .   [TASTE]");
   ReadKeyPress();
 }
@@ -38,23 +39,23 @@ char AskNewCalculation() {
   return WaitSpaceOrEsc();
 }
 
-void PageBreakPrompt(bool& abort, int limitColumn, int limitRow, int restartColumn,
-                     int restartRow) {
+PageBreak PageBreakPrompt(int limitColumn, int limitRow, int restartColumn, int restartRow) {
   const platform::ScreenModel& screen = platform::Screen();
-  if (screen.CursorColumn() <= limitColumn || screen.CursorRow() != limitRow) return;
+  if (screen.CursorColumn() <= limitColumn || screen.CursorRow() != limitRow)
+    return PageBreak::kNotYet;
   Write(InlineAt(1, 25), " <LEER>=  F o r t s e t z u n g                       ",
         "<ESC>=  A b b r u c h");
-  abort = WaitSpaceOrEsc() == kEsc;
-  if (abort) return;
+  if (WaitSpaceOrEsc() == kEsc) return PageBreak::kAborted;
   StatusLine(" I c h   r e c h n e  . . .");
   ClearArea(2, restartRow, 77, 24 - restartRow);
   platform::Screen().MoveCursor(restartColumn, restartRow);
+  return PageBreak::kGoOn;
 }
 
 char AskGrading(int column, int row) {
-  Write(InlineColor(15));
+  Write(InlineColour(kWhite));
   StatusLine("W e i t e r   m i t  . . .  <RET>");
-  Write(InlineAt(column, row), "Benotung (J/N):  ", InlineColor(11));
+  Write(InlineAt(column, row), "Benotung (J/N):  ", InlineColour(kLightCyan));
   const int answerColumn = platform::Screen().CursorColumn();
   char answer = 'J';
   Write(answer, InlineAt(answerColumn, row));
@@ -69,15 +70,13 @@ char AskGrading(int column, int row) {
   }
 }
 
-void WaitKeyInSet(char& key, std::string_view allowed) {
+char WaitKeyInSet(std::string_view allowed) {
   FullScreenWindow();
-  Write(InlineAt(1, 25), InlineNormal(), "B i t t e   w ä h l e n  . . . ");
+  Write(InlineAt(1, 25), InlineNormal(), kChoosePrompt, " ");
   for (;;) {
     KeyPress pressed = UpperCased(ReadKeyPress());
-    if (!pressed.extended && allowed.find(static_cast<char>(pressed.code)) != allowed.npos) {
-      key = static_cast<char>(pressed.code);
-      return;
-    }
+    if (!pressed.extended && allowed.find(static_cast<char>(pressed.code)) != allowed.npos)
+      return static_cast<char>(pressed.code);
   }
 }
 

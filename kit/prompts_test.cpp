@@ -51,23 +51,18 @@ class PageBreakPromptTest : public ::testing::Test {
 
 TEST_F(PageBreakPromptTest, NothingHappensBeforeTheLimit) {
   const struct { int column, row; } cursors[] = {{70, 22}, {71, 21}, {1, 22}, {80, 23}};
-  for (bool preset : {false, true})
-    for (const auto& cursor : cursors) {
-      console.screen().MoveCursor(cursor.column, cursor.row);
-      bool abort = preset;
-      PageBreakPrompt(abort, 70, 22, 3, 5);
-      EXPECT_EQ(abort, preset);
-      EXPECT_EQ(console.KeysRead(), 0);
-      EXPECT_EQ(console.Row(25), std::string(80, 'x'));
-    }
+  for (const auto& cursor : cursors) {
+    console.screen().MoveCursor(cursor.column, cursor.row);
+    EXPECT_EQ(PageBreakPrompt(70, 22, 3, 5), PageBreak::kNotYet);
+    EXPECT_EQ(console.KeysRead(), 0);
+    EXPECT_EQ(console.Row(25), std::string(80, 'x'));
+  }
 }
 
 TEST_F(PageBreakPromptTest, EscAborts) {
   console.Keys(Script({"a", Extended(kSpace), kEsc}));
   console.screen().MoveCursor(71, 22);
-  bool abort = false;
-  PageBreakPrompt(abort, 70, 22, 3, 5);
-  EXPECT_TRUE(abort);
+  EXPECT_EQ(PageBreakPrompt(70, 22, 3, 5), PageBreak::kAborted);
   EXPECT_EQ(console.Row(25),
             " <LEER>=  F o r t s e t z u n g                       <ESC>=  A b b r u c h" +
                 std::string(5, 'x'));
@@ -77,9 +72,7 @@ TEST_F(PageBreakPromptTest, EscAborts) {
 TEST_F(PageBreakPromptTest, SpaceClearsTheListingAreaAndGoesOn) {
   console.Keys(Script({kSpace}));
   console.screen().MoveCursor(75, 22);
-  bool abort = true;
-  PageBreakPrompt(abort, 70, 22, 3, 5);
-  EXPECT_FALSE(abort);
+  EXPECT_EQ(PageBreakPrompt(70, 22, 3, 5), PageBreak::kGoOn);
   EXPECT_EQ(console.Row(25), Padded(" I c h   r e c h n e  . . ."));
   EXPECT_EQ(console.Row(4), std::string(80, 'x'));
   for (int row = 5; row <= 23; ++row)
@@ -132,6 +125,11 @@ TEST(AskGrading, PromptAndAnswerCell) {
   EXPECT_EQ(cursorColumnAtRead, 22);
 }
 
+TEST(ChoosePrompt, OneTextForEveryChoice) {
+  EXPECT_EQ(kChoosePrompt, "B i t t e   w ä h l e n  . . .");
+  EXPECT_EQ(kChooseWords, "B i t t e   w ä h l e n");
+}
+
 TEST(WaitKeyInSet, UpperCasedKeyFromTheSet) {
   const struct {
     std::vector<int> keys;
@@ -145,9 +143,7 @@ TEST(WaitKeyInSet, UpperCasedKeyFromTheSet) {
     testing::FillScreen(console.screen(), 'x');
     SetWindow(10, 10, 20, 5);
     console.Keys(c.keys);
-    char key = 0;
-    WaitKeyInSet(key, "ABQ\x1b");
-    EXPECT_EQ(key, c.key);
+    EXPECT_EQ(WaitKeyInSet("ABQ\x1b"), c.key);
     EXPECT_EQ(console.KeysLeft(), 0u);
     EXPECT_EQ(console.Row(25), "B i t t e   w ä h l e n  . . . " + std::string(49, 'x'));
     EXPECT_EQ(console.Attr(1, 25), 7);

@@ -33,13 +33,6 @@ inline std::vector<int> Script(std::initializer_list<ScriptPiece> pieces) {
   return codes;
 }
 
-// The piece count times in a row ("═" is more than one byte).
-inline std::string Repeat(std::string_view piece, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
-  return text;
-}
-
 // Every cell of the screen shows code in attribute attr, so a test sees what was
 // overwritten or cleared.
 inline void FillScreen(platform::ScreenModel& screen, char code, uint8_t attr = 7) {

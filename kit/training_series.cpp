@@ -22,7 +22,7 @@ constexpr int kEscHintLength = 14;
 // Runs the problems against the clock; returns the points and sets the elapsed seconds.
 Points RunProblems(TrainingSeries& series, int count, double& elapsedSeconds) {
   Points total;
-  const double start = SecondsOfDay();
+  const double start = MonotonicSeconds();
   for (int number = 1; count == kUntilScreenFull || number <= count; ++number) {
     const ProblemOutcome outcome = series.AskProblem(number);
     total += outcome.points;

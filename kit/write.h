@@ -1,7 +1,7 @@
 // One call that writes a sequence of pieces at the cursor: UTF-8 texts, single
 // characters (code page 437 codes, such as a typed key), whole numbers (unpadded; Num
 // gives them a width) and inline controls.
-//   Write(InlineAt(3, 4), "Schwierigkeitsstufe", InlineColor(11), "J");
+//   Write(InlineAt(3, 4), "Schwierigkeitsstufe", InlineColour(11), "J");
 #pragma once
 
 #include <string>

@@ -27,8 +27,9 @@ TEST_P(InlineAttributeTest, SetsTheAttributeAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, InlineAttributeTest,
-    ::testing::Values(AttributeCase{"ColorKeepsBackgroundClearsBlink", 0xDE, InlineColor(11), 0x5B},
-                      AttributeCase{"ColorAbove15Blinks", 0x51, InlineColor(140), 0xDC},
+    ::testing::Values(AttributeCase{"ColourKeepsBackgroundClearsBlink", 0xDE, InlineColour(11),
+                                    0x5B},
+                      AttributeCase{"ColourAbove15Blinks", 0x51, InlineColour(140), 0xDC},
                       AttributeCase{"BackgroundModEight", 0x9E, InlineBackground(12), 0xCE},
                       AttributeCase{"Attr", 0x07, InlineAttr(30), 30},
                       AttributeCase{"Normal", 0xDE, InlineNormal(), 0x07},
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Write, TextPiecesAndControlsInSequence) {
   platform::TestConsole console;
   platform::Screen().SetAttribute(15);
-  Write(InlineAt(3, 4), "Schwierigkeitsstufe", InlineColor(11), "J");
+  Write(InlineAt(3, 4), "Schwierigkeitsstufe", InlineColour(11), "J");
   EXPECT_EQ(console.Text(1, 4, 24), "  SchwierigkeitsstufeJ  ");
   EXPECT_EQ(console.Attr(21, 4), 15);
   EXPECT_EQ(console.Attr(22, 4), 11);

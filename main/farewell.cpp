@@ -1,31 +1,32 @@
 #include "main/farewell.h"
 
 #include "kit/app_frame.h"
+#include "kit/colours.h"
 #include "kit/keys.h"
 #include "kit/panels.h"
+#include "kit/screen_state.h"
 #include "kit/write.h"
 #include "main/screen.h"
 #include "platform/console.h"
 
 namespace zorbix {
 
-void Farewell(char& answer) {
+char Farewell() {
   ClearScreen();
-  kit::AppFrame(3, false);
-  kit::TitleBar(2, 2, 4, 14, " ABSCHIED ");
-  kit::OpenPanel(14, 8, 55, 9, 1, 4, 14, 14);
-  kit::Write(kit::InlineAt(10, 4), "M Ö C H T E S T   D U   W I R K L I C H");
-  kit::Write(kit::InlineAt(10, 6), "Z  O  R  B  I  X    V E R L A S S E N ?");
+  kit::AppFrame(kit::kFrameAttr, false);
+  kit::TitleBar(2, 2, kit::kRed, kit::kYellow, " ABSCHIED ");
+  {
+    const kit::WindowScope panelWindow;
+    kit::OpenPanel({14, 8, 55, 9}, kit::kErrorPanelLook);
+    kit::Write(kit::InlineAt(10, 4), "M Ö C H T E S T   D U   W I R K L I C H");
+    kit::Write(kit::InlineAt(10, 6), "Z  O  R  B  I  X    V E R L A S S E N ?");
+  }
   kit::Write(kit::InlineNormal());
-  kit::FullScreenWindow();
-  kit::Write(kit::InlineAt(1, 25), kit::InlineColor(15),
+  kit::Write(kit::InlineAt(1, 25), kit::InlineColour(kit::kWhite),
              "[J]  =  V e r l a s s e n       [N]  =  F o r t s e t z e n");
   for (;;) {
     const kit::KeyPress key = kit::UpperCased(kit::ReadKeyPress());
-    if (key.Is('J') || key.Is('N')) {
-      answer = static_cast<char>(key.code);
-      return;
-    }
+    if (key.Is('J') || key.Is('N')) return static_cast<char>(key.code);
   }
 }
 

@@ -3,8 +3,8 @@
 
 namespace zorbix {
 
-// Asks whether to leave; answer becomes 'J' or 'N'. Other keys, Esc included, are ignored.
-void Farewell(char& answer);
+// Asks whether to leave; returns 'J' or 'N'. Other keys, Esc included, are ignored.
+char Farewell();
 
 // The two parting lines on a cleared screen; they stay visible after the program ends.
 void FinalScreen();

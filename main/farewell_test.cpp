@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/keys.h"
 #include "platform/test_console.h"
 
 namespace zorbix {
@@ -12,8 +13,7 @@ using platform::TestConsole;
 TEST(Farewell, AsksInARedPanel) {
   TestConsole console;
   console.Type("j");
-  char answer = 0;
-  Farewell(answer);
+  EXPECT_EQ(Farewell(), 'J');
   EXPECT_EQ(console.Text(23, 11, 39), "M Ö C H T E S T   D U   W I R K L I C H");
   EXPECT_EQ(console.Text(23, 13, 39), "Z  O  R  B  I  X    V E R L A S S E N ?");
   EXPECT_EQ(console.Attr(23, 11), 0x4E);
@@ -31,16 +31,14 @@ TEST(Farewell, OnlyJOrNAnswer) {
   } cases[] = {
       {{'n'}, 'N'},
       {{'J'}, 'J'},
-      {{27, 13, ' ', 'x', 'N'}, 'N'},
+      {{kit::kEsc, kit::kEnter, ' ', 'x', 'N'}, 'N'},
       // The scan code of an extended key is no letter: 0 + 49 is not "1", 0 + 74 not "J".
       {{0, 74, 0, 49, 'j'}, 'J'},
   };
   for (const auto& c : cases) {
     TestConsole console;
     console.Keys(c.keys);
-    char answer = 0;
-    Farewell(answer);
-    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(Farewell(), c.answer);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
 }

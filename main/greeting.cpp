@@ -1,10 +1,12 @@
 #include "main/greeting.h"
 
 #include "kit/app_frame.h"
+#include "kit/colours.h"
 #include "kit/keys.h"
 #include "kit/lesson_viewer.h"
 #include "kit/panels.h"
 #include "kit/prompts.h"
+#include "kit/screen_state.h"
 #include "kit/write.h"
 #include "main/screen.h"
 #include "platform/random.h"
@@ -32,8 +34,12 @@ constexpr const char* kLogoLastLetter[8] = {
 
 struct Piece {
   const char* text;
-  int attr;
+  uint8_t attr;
 };
+
+constexpr uint8_t kTextAttr = kit::Attr(kit::kYellow);
+constexpr uint8_t kHighlightAttr = kit::Attr(kit::kWhite, kit::kBlue);
+constexpr uint8_t kStrongHighlightAttr = kit::Attr(kit::kWhite, kit::kGreen);
 
 void WriteRow(int row, std::initializer_list<Piece> pieces) {
   kit::Write(kit::InlineAt(3, row));
@@ -42,39 +48,43 @@ void WriteRow(int row, std::initializer_list<Piece> pieces) {
 
 void DrawGreeting() {
   ClearScreen();
-  kit::AppFrame(3, false);
+  kit::AppFrame(kit::kFrameAttr, false);
   kit::Write(kit::InlineAt(65, 2), "[F2]= I N F O");
-  kit::TitleBar(2, 2, 5, 14, " BEGRÜSSUNG ");
+  kit::TitleBar(2, 2, kit::kMagenta, kit::kYellow, " BEGRÜSSUNG ");
 
-  kit::OpenPanel(5, 4, 72, 10, 1, 1, 14, 14);
-  for (int i = 0; i < 8; ++i) {
-    kit::Write(kit::InlineAttr(30), kit::InlineAt(3, 2 + i), kLogoLetters[i]);
-    kit::Write(kit::InlineAttr(29), kit::InlineAt(62, 2 + i), kLogoLastLetter[i]);
+  {
+    const kit::WindowScope panelWindow;
+    kit::OpenPanel({5, 4, 72, 10}, {kit::kSingleLines, kit::kBlue, kit::kYellow, kit::kYellow});
+    for (int i = 0; i < 8; ++i) {
+      kit::Write(kit::InlineAttr(kit::kTaskBarAttr), kit::InlineAt(3, 2 + i), kLogoLetters[i]);
+      kit::Write(kit::InlineAttr(kit::Attr(kit::kLightMagenta, kit::kBlue)),
+                 kit::InlineAt(62, 2 + i), kLogoLastLetter[i]);
+    }
   }
   kit::Write(kit::InlineNormal());
-  kit::FullScreenWindow();
 
-  kit::Write(kit::InlineAt(5, 14), kit::InlineAttr(112),
+  kit::Write(kit::InlineAt(5, 14), kit::InlineAttr(kit::kReverseAttr),
              "     DER  IDEALE  TRAININGS - PARTNER  ZUR  UNTERSTUFEN - MATHEMATIK    ");
-  WriteRow(16, {{"Für ", 14},
-                {" Schule und Elternhaus ", 47},
-                {" bietet  ZORBIX  in jedem Lernbereich:", 14}});
-  WriteRow(17, {{"Einführende ", 14},
-                {" Lehrtexte ", 31},
-                {" [ mit Datei THEMEN.ASC im aktuellen Verzeichnis ]", 14}});
-  WriteRow(18, {{"Beispielhafte ", 14},
-                {" Rechenfunktionen ", 31},
-                {" zur  Demo, Simulation  und  Vertiefung.", 14}});
-  WriteRow(19, {{"Bewertbare,flexible ", 14},
-                {" Trainingseinheiten ", 31},
-                {" zur Steigerung der Rechenfertigkeit.", 14}});
-  WriteRow(20, {{"In  ausgewählten  Fällen ", 14},
-                {" Teacher - Module ", 31},
-                {" zum Erlernen von Grundtechniken.", 14}});
+  WriteRow(16, {{"Für ", kTextAttr},
+                {" Schule und Elternhaus ", kStrongHighlightAttr},
+                {" bietet  ZORBIX  in jedem Lernbereich:", kTextAttr}});
+  WriteRow(17, {{"Einführende ", kTextAttr},
+                {" Lehrtexte ", kHighlightAttr},
+                {" [ mit Datei THEMEN.ASC im aktuellen Verzeichnis ]", kTextAttr}});
+  WriteRow(18, {{"Beispielhafte ", kTextAttr},
+                {" Rechenfunktionen ", kHighlightAttr},
+                {" zur  Demo, Simulation  und  Vertiefung.", kTextAttr}});
+  WriteRow(19, {{"Bewertbare,flexible ", kTextAttr},
+                {" Trainingseinheiten ", kHighlightAttr},
+                {" zur Steigerung der Rechenfertigkeit.", kTextAttr}});
+  WriteRow(20, {{"In  ausgewählten  Fällen ", kTextAttr},
+                {" Teacher - Module ", kHighlightAttr},
+                {" zum Erlernen von Grundtechniken.", kTextAttr}});
   WriteRow(21,
-           {{"Kurz:    ", 14}, {"   Mit  ZORBIX  hast Du Spaß und Erfolg beim Rechnen !   ", 47}});
+           {{"Kurz:    ", kTextAttr},
+            {"   Mit  ZORBIX  hast Du Spaß und Erfolg beim Rechnen !   ", kStrongHighlightAttr}});
 
-  kit::Write(kit::InlineAttr(112));
+  kit::Write(kit::InlineAttr(kit::kReverseAttr));
   kit::BlankRun(3, 22, 76);
   kit::BlankRun(3, 23, 76);
   kit::Write(kit::InlineAt(66, 22), "Version 4.8");
@@ -85,7 +95,7 @@ void DrawGreeting() {
 void Greeting() {
   DrawGreeting();
   platform::SeedRandomFromClock();
-  kit::Write(kit::InlineAttr(15));
+  kit::Write(kit::InlineAttr(kit::kWhiteAttr));
   kit::StatusLine(" W e i t e r  mit . . . <TASTE>");
   const kit::KeyPress key = kit::ReadKeyPress();
   if (key.IsScan(kit::kScanF2)) {

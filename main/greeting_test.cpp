@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/keys.h"
 #include "platform/test_console.h"
 
 namespace zorbix {
@@ -53,7 +54,7 @@ TEST(Greeting, AnExtendedKeyOtherThanF2EndsItWithItsScanCode) {
 
 TEST(Greeting, F2OpensTheInformationText) {
   TestConsole console;
-  console.Keys({0, 60}).Key(27);
+  console.Keys({0, 60}).Key(kit::kEsc);
   Greeting();
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(console.Text(65, 2, 13), "<ESC> = MENUE");

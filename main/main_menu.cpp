@@ -1,8 +1,10 @@
 #include "main/main_menu.h"
 
 #include "kit/app_frame.h"
+#include "kit/colours.h"
 #include "kit/menus.h"
 #include "kit/panels.h"
+#include "kit/screen_state.h"
 #include "kit/write.h"
 #include "main/screen.h"
 
@@ -23,18 +25,22 @@ constexpr const char* kItems[] = {
 
 }  // namespace
 
-void MainMenu(char& choice) {
+int MainMenu(int marked) {
   ClearScreen();
-  kit::AppFrame(3, true);
-  kit::TitleBar(2, 2, 5, 14, " HAUPTMENUE ");
-  kit::OpenPanel(5, 4, 72, 20, 2, 3, 15, 15);
-  for (int i = 1; i <= 9; ++i) {
-    const int row = 2 * i;
-    kit::Write(kit::InlineAttr(30), kit::InlineAt(9, row), "[", i, "]");
-    kit::Write(kit::InlineAttr(62), kit::InlineAt(18, row), "───>");
-    kit::Write(kit::InlineAttr(63), kit::InlineAt(28, row), kItems[i - 1]);
+  kit::AppFrame(kit::kFrameAttr, true);
+  kit::TitleBar(2, 2, kit::kMagenta, kit::kYellow, " HAUPTMENUE ");
+  {
+    const kit::WindowScope panelWindow;
+    kit::OpenPanel({5, 4, 72, 20}, {kit::kDoubleLines, kit::kCyan, kit::kWhite, kit::kWhite});
+    for (int i = 1; i <= 9; ++i) {
+      const int row = 2 * i;
+      kit::Write(kit::InlineAttr(kit::kTaskBarAttr), kit::InlineAt(9, row), "[", i, "]");
+      kit::Write(kit::InlineAttr(kit::Attr(kit::kYellow, kit::kCyan)), kit::InlineAt(18, row),
+                 "───>");
+      kit::Write(kit::InlineAttr(kit::kExampleAttr), kit::InlineAt(28, row), kItems[i - 1]);
+    }
   }
-  kit::MenuChoice(22, 5, 9, 3, 14, choice);
+  return kit::MenuChoice(22, 5, 9, kit::kCyan, kit::kYellow, marked);
 }
 
 }  // namespace zorbix

@@ -3,8 +3,8 @@
 
 namespace zorbix {
 
-// Draws the main menu and lets the user choose; choice holds the item to mark first and
-// returns the chosen item ('1'..'9') or Esc (27).
-void MainMenu(char& choice);
+// Draws the main menu with item marked and lets the user choose; returns the chosen item
+// 1..9, or kit::kMenuEscaped.
+int MainMenu(int marked);
 
 }  // namespace zorbix

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/keys.h"
+#include "kit/menus.h"
 #include "platform/cp437.h"
 #include "platform/test_console.h"
 
@@ -14,8 +16,7 @@ namespace keys = platform::keys;
 TEST(MainMenu, DrawsNineItemsInThePanel) {
   TestConsole console;
   console.Type("1");
-  char choice = '1';
-  MainMenu(choice);
+  EXPECT_EQ(MainMenu(1), 1);
 
   EXPECT_EQ(console.Text(3, 2, 12), "Z O R B I X:");
   EXPECT_EQ(console.Text(65, 2, 13), "<ESC>= Zurück");
@@ -55,20 +56,19 @@ TEST(MainMenu, DrawsNineItemsInThePanel) {
 TEST(MainMenu, ArrowsWrapAndEnterTakesTheMarkedItem) {
   const struct {
     std::vector<int> keys;
-    char start;
-    char chosen;
+    int start;
+    int chosen;
   } cases[] = {
-      {{0, 72, 13}, '1', '9'},                            // Up from item 1 wraps to item 9
-      {{0, 80, 13}, '9', '1'},                            // Down from item 9 wraps to item 1
-      {{0, 80, 0, 80, 13}, '3', '5'}, {{'7'}, '1', '7'},  // a digit is taken at once
-      {{'0', 'x', 27}, '4', 27},                          // other keys are ignored; Esc leaves
+      {{0, 72, kit::kEnter}, 1, 9},         // Up from item 1 wraps to item 9
+      {{0, 80, kit::kEnter}, 9, 1},         // Down from item 9 wraps to item 1
+      {{0, 80, 0, 80, kit::kEnter}, 3, 5},  // a digit is taken at once
+      {{'7'}, 1, 7},
+      {{'0', 'x', kit::kEsc}, 4, kit::kMenuEscaped},  // other keys are ignored; Esc leaves
   };
   for (const auto& c : cases) {
     TestConsole console;
     console.Keys(c.keys);
-    char choice = c.start;
-    MainMenu(choice);
-    EXPECT_EQ(choice, c.chosen);
+    EXPECT_EQ(MainMenu(c.start), c.chosen);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
 }
@@ -76,10 +76,9 @@ TEST(MainMenu, ArrowsWrapAndEnterTakesTheMarkedItem) {
 TEST(MainMenu, ReopensWithTheMarkerOnTheLastItem) {
   TestConsole console;
   console.Type("8");
-  char choice = '1';
-  MainMenu(choice);
-  ASSERT_EQ(choice, '8');
-  console.Key(27);
+  const int choice = MainMenu(1);
+  ASSERT_EQ(choice, 8);
+  console.Key(kit::kEsc);
   MainMenu(choice);
   EXPECT_EQ(console.Text(22, 19, 6), "═════►");
   EXPECT_EQ(console.Text(22, 5, 4), "───>");

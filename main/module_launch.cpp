@@ -3,6 +3,7 @@
 #include "kit/file_lookup.h"
 #include "kit/panels.h"
 #include "kit/prompts.h"
+#include "kit/screen_state.h"
 #include "kit/start_token.h"
 #include "kit/write.h"
 #include "platform/program_start.h"
@@ -23,10 +24,14 @@ constexpr Module kModules[] = {
 };
 
 void ShowStartError(const char* firstLine) {
-  kit::OpenPanel(14, 7, 55, 7, 1, 4, 14, 14);
-  kit::Write(kit::InlineAt(7, 3), firstLine);
-  kit::Write(kit::InlineAt(7, 5), "  i s t   n i c h t   m ö g l i c h  !!!");
-  kit::Write(kit::InlineAt(17, 1), kit::InlineAttr(31), "[  F  E  H  L  E  R  ]");
+  {
+    const kit::WindowScope panelWindow;
+    kit::OpenPanel({14, 7, 55, 7}, kit::kErrorPanelLook);
+    kit::Write(kit::InlineAt(7, 3), firstLine);
+    kit::Write(kit::InlineAt(7, 5), "  i s t   n i c h t   m ö g l i c h  !!!");
+    kit::Write(kit::InlineAt(17, 1), kit::InlineAttr(kit::Attr(kit::kWhite, kit::kBlue)),
+               "[  F  E  H  L  E  R  ]");
+  }
   kit::ContinueAfterError();
 }
 

@@ -1,5 +1,6 @@
 #include "main/program_flow.h"
 
+#include "kit/menus.h"
 #include "main/farewell.h"
 #include "main/greeting.h"
 #include "main/main_menu.h"
@@ -9,35 +10,33 @@
 namespace zorbix {
 namespace {
 
-constexpr char kEsc = 27;
-
-void OpenArea(char choice) {
-  switch (choice) {
-    case '1':
+void OpenArea(int item) {
+  switch (item) {
+    case 1:
       BasicArithmeticMenu();
       break;
-    case '2':
+    case 2:
       WrittenArithmeticMenu();
       break;
-    case '3':
+    case 3:
       NumberSystemsMenu();
       break;
-    case '4':
+    case 4:
       PowersPrimesMenu();
       break;
-    case '5':
+    case 5:
       DivisorsMenu();
       break;
-    case '6':
+    case 6:
       MultiplesMenu();
       break;
-    case '7':
+    case 7:
       QuantitiesMenu();
       break;
-    case '8':
+    case 8:
       LaunchModule("PELKO3.EXE");
       break;
-    case '9':
+    case 9:
       LaunchModule("PELKO2.EXE");
       break;
   }
@@ -46,17 +45,15 @@ void OpenArea(char choice) {
 }  // namespace
 
 void ProgramFlow() {
-  char answer = 'N';
   do {
     Greeting();
-    char choice = '1';
+    int item = 1;
     for (;;) {
-      MainMenu(choice);
-      if (choice == kEsc) break;
-      OpenArea(choice);
+      item = MainMenu(item);
+      if (item == kit::kMenuEscaped) break;
+      OpenArea(item);
     }
-    Farewell(answer);
-  } while (answer == 'N');
+  } while (Farewell() == 'N');
   FinalScreen();
 }
 

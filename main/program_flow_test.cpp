@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/keys.h"
 #include "platform/test_console.h"
 
 namespace zorbix {
@@ -12,7 +13,7 @@ using platform::TestConsole;
 TEST(ProgramFlow, EscFarewellNoStartsAgainAtItemOneThenYesEnds) {
   TestConsole console;
   // Greeting, marker to item 3, Esc, "N"; greeting again, Esc, "J".
-  console.Type(" ").Keys({0, 80, 0, 80, 27}).Type("n").Type(" ").Key(27).Type("j");
+  console.Type(" ").Keys({0, 80, 0, 80, kit::kEsc}).Type("n").Type(" ").Key(kit::kEsc).Type("j");
   std::vector<std::string> markerRows;
   console.OnKeyRead([&](TestConsole& c) {
     // Where the main menu's marker stands when a key is read in it (an arrow is two reads).
@@ -31,7 +32,14 @@ TEST(ProgramFlow, EscFarewellNoStartsAgainAtItemOneThenYesEnds) {
 
 TEST(ProgramFlow, FarewellIgnoresEscAndReturnsWithN) {
   TestConsole console;
-  console.Type(" ").Key(27).Key(27).Key(27).Type("N").Type(" ").Key(27).Type("J");
+  console.Type(" ")
+      .Key(kit::kEsc)
+      .Key(kit::kEsc)
+      .Key(kit::kEsc)
+      .Type("N")
+      .Type(" ")
+      .Key(kit::kEsc)
+      .Type("J");
   int greetings = 0;
   console.OnKeyRead([&](TestConsole& c) {
     if (c.Row(2).find("B  E  G  R  Ü  S  S  U  N  G") != std::string::npos) ++greetings;

@@ -1,5 +1,6 @@
 #include "main/screen.h"
 
+#include "kit/colours.h"
 #include "kit/panels.h"
 #include "platform/console.h"
 
@@ -7,7 +8,7 @@ namespace zorbix {
 
 void ClearScreen() {
   kit::FullScreenWindow();
-  platform::Screen().SetAttribute(7);
+  platform::Screen().SetAttribute(kit::kNormalAttr);
   platform::Screen().ClearWindow();
 }
 

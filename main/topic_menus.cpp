@@ -6,14 +6,17 @@
 
 #include "arithmetic/times_table.h"
 #include "kit/app_frame.h"
+#include "kit/colours.h"
 #include "kit/keys.h"
 #include "kit/lesson_viewer.h"
 #include "kit/menus.h"
 #include "kit/panels.h"
+#include "kit/screen_state.h"
 #include "kit/write.h"
 #include "main/module_launch.h"
 #include "main/screen.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "quantities/conversion_training.h"
 #include "quantities/time_span_training.h"
 
@@ -26,34 +29,39 @@ using Target = void (*)();
 
 struct MenuItem {
   const char* text;
-  int colour;  // on the panel's background
+  kit::Colour colour;  // on the panel's background
   Target target;
 };
 
 // Further text in the panel, in panel positions.
 struct PanelText {
   int column, row;
-  int attr;
+  uint8_t attr;
   std::string text;
 };
 
-struct PanelPlace {
-  int column, row, width, height;  // screen positions
-};
-
 struct MenuColours {
-  int background, frameColour, textColour;  // the panel
-  int numberAttr, arrowAttr;                // "[i]" and "───>"
-  int arrowColour;                          // an unmarked arrow while choosing
+  kit::PanelLook panel;
+  uint8_t numberAttr, arrowAttr;  // "[i]" and "───>"
+  kit::Colour arrowColour;        // an unmarked arrow while choosing
 };
 
-constexpr MenuColours kTopicColours = {7, 1, 1, 15, 112, 0};
-constexpr MenuColours kTeacherColours = {1, 14, 14, 112, 30, 14};
+// Grey panels with a blue frame and blue text.
+constexpr MenuColours kTopicColours = {{kit::kDoubleLines, kit::kLightGrey, kit::kBlue, kit::kBlue},
+                                       kit::kWhiteAttr,
+                                       kit::kReverseAttr,
+                                       kit::kBlack};
+// A blue panel with a yellow frame.
+constexpr MenuColours kTeacherColours = {
+    {kit::kDoubleLines, kit::kBlue, kit::kYellow, kit::kYellow},
+    kit::kReverseAttr,
+    kit::kTaskBarAttr,
+    kit::kYellow};
 
 struct MenuLayout {
   int titleSpacing;
   std::string title;
-  PanelPlace panel;
+  kit::PanelPlace panel;
   MenuColours colours;
   int firstRowOffset;  // item i stands on panel row firstRowOffset + 2i
   std::vector<MenuItem> items;
@@ -64,12 +72,6 @@ struct MenuLayout {
 
 constexpr int kArrowColumn = 14;  // panel columns
 constexpr int kItemColumn = 22;
-
-std::string Repeated(const std::string& piece, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
-  return text;
-}
 
 template <int topic>
 void Lesson() {
@@ -82,7 +84,7 @@ void TeacherModes() {
 }
 
 void GamesBox() {
-  kit::TitleBar(2, 2, 5, 14, " SPIELEKISTE ");
+  kit::TitleBar(2, 2, kit::kMagenta, kit::kYellow, " SPIELEKISTE ");
   kit::ShowLesson("INFO.ASC", 2);
 }
 
@@ -101,13 +103,13 @@ const MenuLayout kBasicArithmetic = {
     kTopicColours,
     1,
     {
-        {"E I N F Ü H R U N G S - T E X T", 1, Lesson<1>},
-        {"E I N M A L E I N S", 1, arithmetic::TimesTableTraining},
-        {"E I N Z E L A U F G A B E N", 1, nullptr},      // SingleProblemsTraining
-        {"K E T T E N A U F G A B E N", 1, nullptr},      // ChainProblemsTraining
-        {"T E R M E / W O R T F O R M E N", 1, nullptr},  // TermProblemsTraining
-        {"S U M M E N S P I E L", 14, SumGame},
-        {"S P I E L E K I S T E", 14, GamesBox},
+        {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<1>},
+        {"E I N M A L E I N S", kit::kBlue, arithmetic::TimesTableTraining},
+        {"E I N Z E L A U F G A B E N", kit::kBlue, nullptr},      // SingleProblemsTraining
+        {"K E T T E N A U F G A B E N", kit::kBlue, nullptr},      // ChainProblemsTraining
+        {"T E R M E / W O R T F O R M E N", kit::kBlue, nullptr},  // TermProblemsTraining
+        {"S U M M E N S P I E L", kit::kYellow, SumGame},
+        {"S P I E L E K I S T E", kit::kYellow, GamesBox},
     },
     {}};
 
@@ -119,15 +121,16 @@ const MenuLayout kWrittenArithmetic = {
     kTopicColours,
     0,
     {
-        {"E I N F Ü H R U N G S - T E X T", 1, Lesson<2>},
-        {"T E A C H E R     ADDITION          ►", 11, TeacherModes<1>},
-        {"T E A C H E R     SUBTRAKTION       ►", 11, TeacherModes<2>},
-        {"T E A C H E R     MULTIPLIKATION    ►", 11, TeacherModes<3>},
-        {"T E A C H E R     DIVISION          ►", 11, TeacherModes<4>},
-        {"TRAINING    A D D I T I O N", 1, nullptr},              // WrittenAdditionTraining
-        {"TRAINING    S U B T R A K T I O N", 1, nullptr},        // WrittenSubtractionTraining
-        {"TRAINING    M U L T I P L I K A T I O N", 1, nullptr},  // WrittenMultiplicationTraining
-        {"TRAINING    D I V I S I O N", 1, nullptr},              // WrittenDivisionTraining
+        {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<2>},
+        {"T E A C H E R     ADDITION          ►", kit::kLightCyan, TeacherModes<1>},
+        {"T E A C H E R     SUBTRAKTION       ►", kit::kLightCyan, TeacherModes<2>},
+        {"T E A C H E R     MULTIPLIKATION    ►", kit::kLightCyan, TeacherModes<3>},
+        {"T E A C H E R     DIVISION          ►", kit::kLightCyan, TeacherModes<4>},
+        {"TRAINING    A D D I T I O N", kit::kBlue, nullptr},        // WrittenAdditionTraining
+        {"TRAINING    S U B T R A K T I O N", kit::kBlue, nullptr},  // WrittenSubtractionTraining
+        {"TRAINING    M U L T I P L I K A T I O N", kit::kBlue,
+         nullptr},                                             // WrittenMultiplicationTraining
+        {"TRAINING    D I V I S I O N", kit::kBlue, nullptr},  // WrittenDivisionTraining
     },
     {}};
 
@@ -138,13 +141,13 @@ const MenuLayout kNumberSystems = {
     kTopicColours,
     1,
     {
-        {"E I N F Ü H R U N G S - T E X T", 1, Lesson<3>},
-        {"D E Z I M A L  in   S Y S T E M Z A H L", 1, nullptr},        // DecimalToBase
-        {"S Y S T E M    in   D E Z I M A L Z A H L", 1, nullptr},      // BaseToDecimal
-        {"D E Z I M A L  in   R Ö M I S C H E   Z A H L", 1, nullptr},  // DecimalToRoman
-        {"T R A I N I N G :   D E Z  in   S Y S", 11, nullptr},         // BaseTraining(1)
-        {"T R A I N I N G :   S Y S  in   D E Z", 11, nullptr},         // BaseTraining(2)
-        {"T R A I N I N G :   R Ö M  in   D E Z", 11, nullptr},         // RomanTraining
+        {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<3>},
+        {"D E Z I M A L  in   S Y S T E M Z A H L", kit::kBlue, nullptr},        // DecimalToBase
+        {"S Y S T E M    in   D E Z I M A L Z A H L", kit::kBlue, nullptr},      // BaseToDecimal
+        {"D E Z I M A L  in   R Ö M I S C H E   Z A H L", kit::kBlue, nullptr},  // DecimalToRoman
+        {"T R A I N I N G :   D E Z  in   S Y S", kit::kLightCyan, nullptr},     // BaseTraining(1)
+        {"T R A I N I N G :   S Y S  in   D E Z", kit::kLightCyan, nullptr},     // BaseTraining(2)
+        {"T R A I N I N G :   R Ö M  in   D E Z", kit::kLightCyan, nullptr},     // RomanTraining
     },
     {}};
 
@@ -156,17 +159,18 @@ const MenuLayout kPowersPrimes = {
     kTopicColours,
     0,
     {
-        {"E I N F Ü H R U N G - P O T E N Z E N", 1, Lesson<4>},
-        {"P O T E N Z T A B E L L E", 1, nullptr},      // PowerTable
-        {"P O T E N Z R E C H N U N G", 1, nullptr},    // PowerCalculator
-        {"T R A I N I N G :   POTENZEN", 11, nullptr},  // PowerTraining
-        {"E I N F Ü H R U N G - P R I M Z A H L E N", 1, Lesson<5>},
-        {"P R I M Z A H L E N T A B E L L E", 1, nullptr},       // PrimeTable
-        {"S I E B  von  E R A T O S T H E N E S", 1, nullptr},   // PrimeSieve
-        {"P R I M F A K T O R Z E R L E G U N G", 1, nullptr},   // PrimeFactorisation
-        {"T R A I N I N G :   PRIM - FAK - ZERL", 11, nullptr},  // FactorisationTraining
+        {"E I N F Ü H R U N G - P O T E N Z E N", kit::kBlue, Lesson<4>},
+        {"P O T E N Z T A B E L L E", kit::kBlue, nullptr},          // PowerTable
+        {"P O T E N Z R E C H N U N G", kit::kBlue, nullptr},        // PowerCalculator
+        {"T R A I N I N G :   POTENZEN", kit::kLightCyan, nullptr},  // PowerTraining
+        {"E I N F Ü H R U N G - P R I M Z A H L E N", kit::kBlue, Lesson<5>},
+        {"P R I M Z A H L E N T A B E L L E", kit::kBlue, nullptr},      // PrimeTable
+        {"S I E B  von  E R A T O S T H E N E S", kit::kBlue, nullptr},  // PrimeSieve
+        {"P R I M F A K T O R Z E R L E G U N G", kit::kBlue, nullptr},  // PrimeFactorisation
+        {"T R A I N I N G :   PRIM - FAK - ZERL", kit::kLightCyan,
+         nullptr},  // FactorisationTraining
     },
-    {{2, 9, 7 * 16 + 1, "╟" + Repeated("─", 65) + "╢"}}};  // blue on grey
+    {{2, 9, kit::Attr(kit::kBlue, kit::kLightGrey), "╟" + platform::Repeated("─", 65) + "╢"}}};
 
 const MenuLayout kDivisors = {
     2,
@@ -175,14 +179,16 @@ const MenuLayout kDivisors = {
     kTopicColours,
     1,
     {
-        {"E I N F Ü H R U N G S - T E X T", 1, Lesson<6>},
-        {"T E I L E R M E N G E", 1, nullptr},                           // DivisorSetScreen
-        {"G R Ö S S T E R   G E M.  T E I L E R  ( GGT )", 1, nullptr},  // GcdScreen
-        {"E U K L I D - A L G O R I T H M U S", 1, nullptr},             // EuclidScreen
-        {"T R A I N I N G :   T E I L E R - R E G E L N", 11, nullptr},  // DivisibilityRuleTraining
-        {"T R A I N I N G :   T E I L E R M E N G E", 11, nullptr},      // DivisorSetTraining
-        {"T R A I N I N G :   G G T ", 11, nullptr},                     // GcdTraining
-        {"T E I L E R - A S S I S T E N T", 14, DivisorClassAssistant},
+        {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<6>},
+        {"T E I L E R M E N G E", kit::kBlue, nullptr},  // DivisorSetScreen
+        {"G R Ö S S T E R   G E M.  T E I L E R  ( GGT )", kit::kBlue, nullptr},  // GcdScreen
+        {"E U K L I D - A L G O R I T H M U S", kit::kBlue, nullptr},             // EuclidScreen
+        {"T R A I N I N G :   T E I L E R - R E G E L N", kit::kLightCyan,
+         nullptr},  // DivisibilityRuleTraining
+        {"T R A I N I N G :   T E I L E R M E N G E", kit::kLightCyan,
+         nullptr},                                                 // DivisorSetTraining
+        {"T R A I N I N G :   G G T ", kit::kLightCyan, nullptr},  // GcdTraining
+        {"T E I L E R - A S S I S T E N T", kit::kYellow, DivisorClassAssistant},
     },
     {}};
 
@@ -193,11 +199,11 @@ const MenuLayout kMultiples = {
     kTopicColours,
     1,
     {
-        {"E I N F Ü H R U N G S - T E X T", 1, Lesson<7>},
-        {"V I E L F A C H M E N G E N", 1, nullptr},                      // MultipleSetsScreen
-        {"K L E I N S T E S   G E M.  V I E L F.  ( KGV )", 1, nullptr},  // LcmScreen
-        {"T R A I N I N G :   V I E L F A C H E", 11, nullptr},           // MultiplesTraining
-        {"T R A I N I N G :   K G V ", 11, nullptr},                      // LcmTraining
+        {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<7>},
+        {"V I E L F A C H M E N G E N", kit::kBlue, nullptr},  // MultipleSetsScreen
+        {"K L E I N S T E S   G E M.  V I E L F.  ( KGV )", kit::kBlue, nullptr},  // LcmScreen
+        {"T R A I N I N G :   V I E L F A C H E", kit::kLightCyan, nullptr},  // MultiplesTraining
+        {"T R A I N I N G :   K G V ", kit::kLightCyan, nullptr},             // LcmTraining
     },
     {}};
 
@@ -208,12 +214,12 @@ const MenuLayout kQuantities = {
     kTopicColours,
     1,
     {
-        {"E I N F Ü H R U N G S - T E X T", 1, Lesson<8>},
-        {"T R A I N I N G :   Z E I T E N", 1, quantities::TimeSpanTraining},
-        {"T R A I N I N G :   G E W I C H T E", 1, quantities::WeightsTraining},
-        {"T R A I N I N G :   L Ä N G E N", 1, quantities::LengthsTraining},
-        {"T R A I N I N G :   F L Ä C H E N", 1, quantities::AreasTraining},
-        {"T R A I N I N G :   R A U M I N H A L T E", 1, quantities::VolumesTraining},
+        {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<8>},
+        {"T R A I N I N G :   Z E I T E N", kit::kBlue, quantities::TimeSpanTraining},
+        {"T R A I N I N G :   G E W I C H T E", kit::kBlue, quantities::WeightsTraining},
+        {"T R A I N I N G :   L Ä N G E N", kit::kBlue, quantities::LengthsTraining},
+        {"T R A I N I N G :   F L Ä C H E N", kit::kBlue, quantities::AreasTraining},
+        {"T R A I N I N G :   R A U M I N H A L T E", kit::kBlue, quantities::VolumesTraining},
     },
     {}};
 
@@ -237,21 +243,20 @@ MenuLayout TeacherModeLayout(int kind) {
           kTeacherColours,
           1,
           {
-              {"B E I S P I E L - A U F G A B E N", 14, nullptr},
-              {"A U F G A B E N - E I N G A B E", 14, nullptr},
-              {"Ü B U N G   I   ( mit  Hilfen )", 14, nullptr},
-              {"Ü B U N G   II  ( ohne Hilfen )", 14, nullptr},
+              {"B E I S P I E L - A U F G A B E N", kit::kYellow, nullptr},
+              {"A U F G A B E N - E I N G A B E", kit::kYellow, nullptr},
+              {"Ü B U N G   I   ( mit  Hilfen )", kit::kYellow, nullptr},
+              {"Ü B U N G   II  ( ohne Hilfen )", kit::kYellow, nullptr},
           },
-          {{17, 1, 112, " T e a c h e r - A u s w a h l "}},
+          {{17, 1, kit::kReverseAttr, " T e a c h e r - A u s w a h l "}},
           true};
 }
 
 void DrawMenu(const MenuLayout& menu) {
-  const PanelPlace& panel = menu.panel;
   const MenuColours& colours = menu.colours;
-  kit::TitleBar(2, menu.titleSpacing, 5, 14, menu.title);
-  kit::OpenPanel(panel.column, panel.row, panel.width, panel.height, 2, colours.background,
-                 colours.frameColour, colours.textColour);
+  kit::TitleBar(2, menu.titleSpacing, kit::kMagenta, kit::kYellow, menu.title);
+  const kit::WindowScope panelWindow;
+  kit::OpenPanel(menu.panel, colours.panel);
   for (const PanelText& extra : menu.extras)
     kit::Write(kit::InlineAt(extra.column, extra.row), kit::InlineAttr(extra.attr), extra.text);
   const int count = static_cast<int>(menu.items.size());
@@ -259,7 +264,7 @@ void DrawMenu(const MenuLayout& menu) {
   for (int i = 1; i <= count; ++i) {
     const MenuItem& item = menu.items[i - 1];
     kit::Write(kit::InlineAt(kItemColumn, menu.firstRowOffset + 2 * i),
-               kit::InlineAttr(colours.background * 16 + item.colour), item.text);
+               kit::InlineAttr(kit::Attr(item.colour, colours.panel.background)), item.text);
   }
 }
 
@@ -270,25 +275,25 @@ void DrawMenu(const MenuLayout& menu) {
 void RunMenu(const MenuLayout& menu, const std::function<void(int)>& start) {
   if (menu.keepsFrame) {
     ClearScreen();
-    kit::AppFrame(3, true);
+    kit::AppFrame(kit::kFrameAttr, true);
   }
   const int count = static_cast<int>(menu.items.size());
   const int arrowColumn = menu.panel.column + kArrowColumn - 1;
   const int firstItemRow = menu.panel.row + menu.firstRowOffset + 1;
-  char choice = '1';
+  int item = 1;
   for (;;) {
     if (menu.keepsFrame) {
-      platform::Screen().SetAttribute(7);
+      platform::Screen().SetAttribute(kit::kNormalAttr);
       kit::ClearWorkArea();
     } else {
       ClearScreen();
-      kit::AppFrame(3, true);
+      kit::AppFrame(kit::kFrameAttr, true);
     }
     DrawMenu(menu);
-    kit::MenuChoice(arrowColumn, firstItemRow, count, menu.colours.background,
-                    menu.colours.arrowColour, choice);
-    if (choice == kit::kEsc) return;
-    start(choice - '0');
+    item = kit::MenuChoice(arrowColumn, firstItemRow, count, menu.colours.panel.background,
+                           menu.colours.arrowColour, item);
+    if (item == kit::kMenuEscaped) return;
+    start(item);
   }
 }
 

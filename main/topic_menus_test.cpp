@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,12 +48,6 @@ class ExpectedRow {
  private:
   std::vector<std::string> cells_;
 };
-
-std::string Repeated(std::string_view piece, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
-  return text;
-}
 
 struct Item {
   const char* text;
@@ -267,7 +262,7 @@ TEST(TopicMenus, EachMenuDrawsItsRowsAndColours) {
     EXPECT_EQ(console.Text(left + 1, top, 1), "╔");
     EXPECT_EQ(console.Attr(left + 1, top), frameAttr);
     EXPECT_EQ(console.Text(left, bottom, width),
-              ExpectedRow(width).Put(2, "╚" + Repeated("═", width - 4) + "╝").Text());
+              ExpectedRow(width).Put(2, "╚" + platform::Repeated("═", width - 4) + "╝").Text());
     EXPECT_EQ(console.Attr(left + width - 2, bottom), frameAttr);
 
     const int count = static_cast<int>(menu.items.size());
@@ -300,7 +295,7 @@ TEST(TopicMenus, PanelsCarryTheirExtraLines) {
     TestConsole console;
     console.Key(kit::kEsc);
     PowersPrimesMenu();
-    EXPECT_EQ(console.Text(8, 12, 67), "╟" + Repeated("─", 65) + "╢");
+    EXPECT_EQ(console.Text(8, 12, 67), "╟" + platform::Repeated("─", 65) + "╢");
     EXPECT_EQ(console.Attr(8, 12), 0x71);
     EXPECT_EQ(console.Attr(74, 12), 0x71);
   }
@@ -448,6 +443,49 @@ TEST_F(TopicMenuLessonTest, GamesBoxShowsItsTitleAndTheSecondInformationText) {
   const auto rows = LessonRows(BasicArithmeticMenu, '7');
   EXPECT_NE(rows.first.find("S  P  I  E  L  E  K  I  S  T  E"), std::string::npos) << rows.first;
   EXPECT_EQ(rows.second, "Info 2    ");
+}
+
+// Every item starts its target, and the menu comes back with the marker on it. A
+// target that is there shows a screen of its own and leaves with Esc (lessons, the times
+// table, error panels, the teacher-mode menu); an item whose part of the suite is not
+// built yet comes back at once, so its Esc is the one that leaves the menu.
+TEST_F(TopicMenuLessonTest, EveryItemStartsItsTargetAndTheMenuComesBack) {
+  const struct {
+    const char* name;
+    void (*open)();
+    int count;
+    int markerColumn, firstRow;  // screen position of item 1's marker
+    std::set<int> notBuiltYet;
+  } menus[] = {
+      {"basic arithmetic", BasicArithmeticMenu, 7, 20, 7, {3, 4, 5}},
+      {"written arithmetic", WrittenArithmeticMenu, 9, 20, 5, {6, 7, 8, 9}},
+      {"number systems", NumberSystemsMenu, 7, 19, 7, {2, 3, 4, 5, 6, 7}},
+      {"powers and primes", PowersPrimesMenu, 9, 20, 5, {2, 3, 4, 6, 7, 8, 9}},
+      {"divisors", DivisorsMenu, 8, 18, 6, {2, 3, 4, 5, 6, 7}},
+      {"multiples", MultiplesMenu, 5, 18, 8, {2, 3, 4, 5}},
+      {"quantities", QuantitiesMenu, 6, 20, 8, {2, 3, 4, 5, 6}},
+      {"teacher modes", OpenTeacherSubtraction, 4, 21, 9, {1, 2, 3, 4}},
+  };
+  for (const auto& menu : menus) {
+    for (int item = 1; item <= menu.count; ++item) {
+      SCOPED_TRACE(std::string(menu.name) + ", item " + std::to_string(item));
+      TestConsole console;
+      console.Key('0' + item).Key(kit::kEsc).Key(kit::kEsc);
+      bool ownScreen = false, markerBack = false;
+      const int markerRow = menu.firstRow + 2 * (item - 1);
+      console.OnKeyRead([&](TestConsole& t) {
+        const bool menuMarked = t.Text(menu.markerColumn, markerRow, 6) == "═════►" &&
+                                t.Row(25).find(" B i t t e   w ä h l e n") == 0;
+        if (t.KeysRead() == 1) ownScreen = !menuMarked;
+        if (t.KeysRead() >= 1) markerBack = menuMarked;
+      });
+      menu.open();
+      const bool built = menu.notBuiltYet.count(item) == 0;
+      EXPECT_EQ(ownScreen, built);
+      EXPECT_TRUE(markerBack);
+      EXPECT_EQ(console.KeysLeft(), built ? 0u : 1u);
+    }
+  }
 }
 
 }  // namespace

@@ -13,7 +13,11 @@ struct TimeOfDay {
 
 class Console {
  public:
+  Console() = default;
   virtual ~Console() = default;
+  // One console is the screen: copies would draw on screens nobody sees.
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   ScreenModel& screen() { return screen_; }
   const ScreenModel& screen() const { return screen_; }
@@ -27,6 +31,9 @@ class Console {
   virtual void Refresh() = 0;
   // Local time of day.
   virtual TimeOfDay Now() = 0;
+  // Seconds on a clock that only moves on, never stepped (by midnight, the clock being set
+  // or summer time): the one to measure elapsed time with. Its zero means nothing.
+  virtual double MonotonicSeconds() = 0;
   // Hands the terminal to a child program and takes it back afterwards; after
   // Resume the whole screen is shown again.
   virtual void Suspend() {}
@@ -56,6 +63,9 @@ inline void Refresh() {
 }
 inline TimeOfDay Now() {
   return CurrentConsole().Now();
+}
+inline double MonotonicSeconds() {
+  return CurrentConsole().MonotonicSeconds();
 }
 
 }  // namespace platform

@@ -146,6 +146,13 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+std::string Repeated(std::string_view piece, int count) {
+  std::string text;
+  if (count > 0) text.reserve(piece.size() * static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
 std::string GlyphsToUtf8(std::string_view cp437) {
   std::string out;
   for (char c : cp437) AppendUtf8(out, GlyphOf(static_cast<uint8_t>(c)));

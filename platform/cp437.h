@@ -34,6 +34,9 @@ std::string GlyphsToUtf8(std::string_view cp437);
 // The number of characters (code points) of a UTF-8 text.
 size_t CountCodePoints(std::string_view utf8);
 
+// The piece count times in a row (UTF-8 pieces such as "═" included).
+std::string Repeated(std::string_view piece, int count);
+
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t codePoint);
 

@@ -49,5 +49,12 @@ TEST(Cp437, TextWithoutCodeIsRefused) {
                                            "en"));
 }
 
+TEST(Repeated, PiecesInARow) {
+  EXPECT_EQ(Repeated("═", 3), "═══");
+  EXPECT_EQ(Repeated("ab", 2), "abab");
+  EXPECT_EQ(Repeated("x", 0), "");
+  EXPECT_EQ(Repeated("x", -1), "");
+}
+
 }  // namespace
 }  // namespace platform

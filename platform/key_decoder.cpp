@@ -1,13 +1,13 @@
 #include "platform/key_decoder.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/cp437.h"
 
 namespace platform {
 namespace {
 
-constexpr uint8_t kEsc = 0x1B;
 constexpr size_t kMaxParams = 16;  // a sequence with more parameter bytes is unknown
 
 bool IsParameterOrIntermediate(uint8_t b) {
@@ -73,7 +73,7 @@ int KeypadCharacter(uint8_t b) {
   if (b >= 'p' && b <= 'y') return '0' + (b - 'p');
   switch (b) {
     case 'M':
-      return 13;
+      return keys::kEnter;
     case 'j':
       return '*';
     case 'k':
@@ -89,6 +89,19 @@ int KeypadCharacter(uint8_t b) {
     default:
       return 0;
   }
+}
+
+// The key number of "CSI n ~" parameters: the number before the first ";" (modifiers follow
+// it), or 0 when there is none or it is larger than any key number.
+int KeyNumber(const std::string& params) {
+  constexpr int kLargestKeyNumber = 99;
+  int number = 0;
+  for (char c : params) {
+    if (c == ';') break;
+    number = number * 10 + (c - '0');
+    if (number > kLargestKeyNumber) return 0;
+  }
+  return number;
 }
 
 // True when the parameters are a few plain numbers (no private marker such as ? or <).
@@ -113,7 +126,7 @@ void KeyDecoder::Feed(std::string_view bytes, int64_t nowMs) {
 
 void KeyDecoder::Tick(int64_t nowMs) {
   if (!Pending() || nowMs - lastByteMs_ < kEscWaitMs) return;
-  if (state_ == State::kEscape) Plain(27);
+  if (state_ == State::kEscape) Plain(keys::kEsc);
   state_ = State::kGround;
 }
 
@@ -143,7 +156,7 @@ void KeyDecoder::Decode(uint8_t b) {
         state_ = State::kSs3;
       } else {
         // Not a sequence: the Esc key, then the next key typed ahead.
-        Plain(27);
+        Plain(keys::kEsc);
         state_ = State::kGround;
         DecodeGround(b);
       }
@@ -194,14 +207,14 @@ void KeyDecoder::Decode(uint8_t b) {
 }
 
 void KeyDecoder::DecodeGround(uint8_t b) {
-  if (b == kEsc) {
+  if (b == keys::kEsc) {
     state_ = State::kEscape;
-  } else if (b == 0) {
+  } else if (b == keys::kExtendedKey) {
     // Ctrl-Space: dropped, a lone 0 would announce an extended key.
   } else if (b == 127 || b == 8) {
-    Plain(8);
+    Plain(keys::kBackspace);
   } else if (b == 10 || b == 13) {
-    Plain(13);
+    Plain(keys::kEnter);
   } else if (b < 0x80) {
     Plain(b);
   } else if (b >= 0xC2 && b <= 0xF4) {
@@ -218,7 +231,7 @@ void KeyDecoder::FinishCsi(uint8_t finalByte) {
     Extended(scanCode);
   } else if (finalByte == '~' || finalByte == '^' || finalByte == '$' || finalByte == '@') {
     // The key number stands before any modifier: "5;5~" is Pg Up with Ctrl.
-    if (int scanCode = ScanCodeOfNumber(std::atoi(params_.c_str()))) Extended(scanCode);
+    if (int scanCode = ScanCodeOfNumber(KeyNumber(params_))) Extended(scanCode);
   }
 }
 

@@ -8,12 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/key_codes.h"
 
-namespace scan {
-constexpr int kF1 = 59, kF2 = 60, kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 77,
-              kEnd = 79, kDown = 80, kPageDown = 81;
-}
+namespace platform {
 
 class KeyDecoder {
  public:

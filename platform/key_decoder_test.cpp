@@ -101,6 +101,9 @@ TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
        "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13~"
        "5",
        {'5'}},
+      {"number beyond int wraps to 6", "\x1b[4294967302~", {}},
+      {"number beyond any key", "\x1b[105~", {}},
+      {"leading zeros", "\x1b[0005~", {0, 73}},
       {"broken by Enter", "\x1b[1\r", {13}},
       {"broken by Esc", "\x1b[1\x1b[B", {0, 80}},
   });

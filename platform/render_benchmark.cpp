@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/terminal_renderer.h"
 
 namespace platform {
@@ -11,25 +12,19 @@ namespace {
 constexpr TerminalSize kSize{kScreenColumns, kScreenRows};
 constexpr int kMarkerColumn = 22, kFirstItemRow = 7, kItems = 9;
 
-std::string Repeat(const std::string& text, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += text;
-  return out;
-}
-
 // A main menu as the programs draw it: frame, header, a grey panel of nine
 // items with the marker on the first, a status line.
 ScreenModel MenuScreen() {
   ScreenModel screen;
   screen.SetAttribute(3);
   screen.MoveCursor(1, 1);
-  screen.Write("╔" + Repeat("═", 78) + "╗");
+  screen.Write("╔" + Repeated("═", 78) + "╗");
   for (int row = 2; row <= 23; ++row) {
     screen.MoveCursor(1, row);
-    screen.Write(row == 3 ? "╟" + Repeat("─", 78) + "╢" : "║" + std::string(78, ' ') + "║");
+    screen.Write(row == 3 ? "╟" + Repeated("─", 78) + "╢" : "║" + std::string(78, ' ') + "║");
   }
   screen.MoveCursor(1, 24);
-  screen.Write("╚" + Repeat("═", 78) + "╝");
+  screen.Write("╚" + Repeated("═", 78) + "╝");
   screen.SetAttribute(14);
   screen.MoveCursor(3, 2);
   screen.Write("Z O R B I X:");

@@ -15,8 +15,9 @@ ScratchDirectory::ScratchDirectory(const std::string& prefix)
 }
 
 ScratchDirectory::~ScratchDirectory() {
-  fs::current_path(previous_);
+  // Never throws: a directory that cannot be entered or removed any more is left as it is.
   std::error_code ignored;
+  fs::current_path(previous_, ignored);
   fs::remove_all(path_, ignored);
 }
 

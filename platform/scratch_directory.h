@@ -10,6 +10,7 @@ namespace platform {
 class ScratchDirectory {
  public:
   explicit ScratchDirectory(const std::string& prefix);
+  // Never throws: when the previous directory has gone, the working directory stays put.
   ~ScratchDirectory();
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;

@@ -64,7 +64,17 @@ void ScreenModel::PutCodes(std::string_view cp437) {
 }
 
 void ScreenModel::Write(std::string_view utf8) {
-  PutCodes(ToCp437(utf8));
+  // One code for every character, converted before anything is written. Only the control
+  // characters act as controls; a glyph given as such (• ◘ ◙ ♪ share their codes) is drawn.
+  const std::string codes = ToCp437(utf8);
+  size_t pos = 0;
+  for (char code : codes) {
+    const char32_t character = NextCodePoint(utf8, pos);
+    if (character < 0x20)
+      Put(static_cast<uint8_t>(code));
+    else
+      PutGlyph(static_cast<uint8_t>(code));
+  }
 }
 
 void ScreenModel::AdvanceLine() {

@@ -59,7 +59,9 @@ class ScreenModel {
   void PutGlyph(uint8_t code);
   // Writes code page 437 bytes with Put.
   void PutCodes(std::string_view cp437);
-  // Writes UTF-8 text; throws NoCp437Code for a character the screen cannot show.
+  // Writes UTF-8 text: the control characters (U+0007 ...) with Put, every other
+  // character as its glyph (so "•" draws code 7 and rings no bell). Throws NoCp437Code,
+  // before writing anything, for a character the screen cannot show.
   void Write(std::string_view utf8);
 
   void ClearWindow();      // blanks in the current attribute, cursor to (1,1)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp437.h"
+
 namespace platform {
 namespace {
 
@@ -68,6 +70,31 @@ TEST(ScreenModel, ControlCharacters) {
   // Other codes below 32 are characters.
   s.Put(16);
   EXPECT_EQ(s.At(5, 6).code, 16);
+}
+
+TEST(ScreenModel, TextGivenAsGlyphsDrawsThemAndOnlyControlCharactersAct) {
+  ScreenModel s;
+  s.MoveCursor(3, 2);
+  s.Write("•◘◙♪");  // the glyphs of codes 7, 8, 10 and 13
+  EXPECT_EQ(s.TakeBells(), 0);
+  EXPECT_EQ(s.At(3, 2).code, 7);
+  EXPECT_EQ(s.At(4, 2).code, 8);
+  EXPECT_EQ(s.At(5, 2).code, 10);
+  EXPECT_EQ(s.At(6, 2).code, 13);
+  EXPECT_EQ(s.CursorColumn(), 7);
+  EXPECT_EQ(s.CursorRow(), 2);
+
+  s.Write("ab\bc\a\r\nd");  // the control characters themselves
+  EXPECT_EQ(s.TakeBells(), 1);
+  EXPECT_EQ(s.RowText(2).substr(0, 16), "  •◘◙♪ac");
+  EXPECT_EQ(s.At(1, 3).code, 'd');
+}
+
+TEST(ScreenModel, TextWithACharacterOffTheCodePageWritesNothing) {
+  ScreenModel s;
+  EXPECT_THROW(s.Write("ab€"), NoCp437Code);
+  EXPECT_EQ(s.At(1, 1).code, ' ');
+  EXPECT_EQ(s.CursorColumn(), 1);
 }
 
 TEST(ScreenModel, CursorIsWindowRelativeAndOutsidePositionsAreIgnored) {

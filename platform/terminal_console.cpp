@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/write_all.h"
+
 namespace platform {
 namespace {
 
@@ -14,23 +16,6 @@ int64_t MonotonicMs() {
   timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
-// Writes all bytes, normally in one write(); false when the terminal has gone.
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written > 0) {
-      done += static_cast<size_t>(written);
-    } else if (written < 0 && errno == EAGAIN) {
-      pollfd out{fd, POLLOUT, 0};
-      poll(&out, 1, -1);
-    } else if (!(written < 0 && errno == EINTR)) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -96,6 +81,12 @@ TimeOfDay TerminalConsole::Now() {
   time.seconds = local.tm_sec;
   time.hundredths = static_cast<int>(now.tv_nsec / 10000000);
   return time;
+}
+
+double TerminalConsole::MonotonicSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
 }
 
 void TerminalConsole::Suspend() {

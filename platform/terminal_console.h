@@ -27,6 +27,7 @@ class TerminalConsole : public Console {
   void Pause(int milliseconds) override;
   void Refresh() override { Show(); }
   TimeOfDay Now() override;
+  double MonotonicSeconds() override;
   void Suspend() override;
   void Resume() override;
 

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/write_all.h"
+
 namespace platform {
 namespace {
 
@@ -36,18 +38,6 @@ struct sigaction previous[NSIG];
 
 // --- Async-signal-safe pieces, used by the handlers and the normal paths alike.
 
-void WriteAll(const char* bytes, size_t length) {
-  while (length > 0) {
-    const ssize_t written = write(shared.outputFd, bytes, length);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    bytes += written;
-    length -= static_cast<size_t>(written);
-  }
-}
-
 void SetAttributes(const termios& settings) {
   while (tcsetattr(shared.inputFd, TCSANOW, &settings) != 0 && errno == EINTR) {
   }
@@ -55,11 +45,11 @@ void SetAttributes(const termios& settings) {
 
 void EnterNow() {
   SetAttributes(shared.raw);
-  WriteAll(kEnterBytes, sizeof kEnterBytes - 1);
+  WriteAll(shared.outputFd, kEnterBytes, sizeof kEnterBytes - 1);
 }
 
 void LeaveNow() {
-  WriteAll(kLeaveBytes, sizeof kLeaveBytes - 1);
+  WriteAll(shared.outputFd, kLeaveBytes, sizeof kLeaveBytes - 1);
   SetAttributes(shared.saved);
 }
 

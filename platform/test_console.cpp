@@ -8,16 +8,16 @@ namespace platform {
 
 namespace keys {
 std::vector<int> Extended(int scanCode) {
-  return {0, scanCode};
+  return {kExtendedKey, scanCode};
 }
 std::vector<int> Up() {
-  return Extended(72);
+  return Extended(scan::kUp);
 }
 std::vector<int> Down() {
-  return Extended(80);
+  return Extended(scan::kDown);
 }
 std::vector<int> F2() {
-  return Extended(60);
+  return Extended(scan::kF2);
 }
 }  // namespace keys
 
@@ -75,6 +75,7 @@ void TestConsole::SetTime(int hours, int minutes, int seconds, int hundredths) {
 }
 
 void TestConsole::AdvanceClock(double seconds) {
+  monotonicSeconds_ += seconds;
   clockSeconds_ = std::fmod(clockSeconds_ + seconds, 24 * 3600.0);
 }
 

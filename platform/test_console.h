@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/key_codes.h"
 
 namespace platform {
 
@@ -19,9 +20,8 @@ class ScriptExhausted : public std::runtime_error {
   ScriptExhausted() : std::runtime_error("key read past the end of the script") {}
 };
 
-// Key codes of the script.
+// Extended keys for the script (the plain key codes are in key_codes.h).
 namespace keys {
-constexpr int kEnter = 13, kEsc = 27, kBackspace = 8, kSpace = 32;
 // An extended key: 0 followed by its scan code.
 std::vector<int> Extended(int scanCode);
 std::vector<int> Up();
@@ -46,10 +46,11 @@ class TestConsole : public Console {
   void Pause(int milliseconds) override;
   void Refresh() override { ++refreshes_; }
   TimeOfDay Now() override;
+  double MonotonicSeconds() override { return monotonicSeconds_; }
 
-  // Fixes the clock at a time of day; pauses move it on.
+  // Sets the time of day (as a clock being set: the monotonic clock stays); pauses move it on.
   void SetTime(int hours, int minutes, int seconds, int hundredths = 0);
-  // Moves the clock on without a pause (the time a pupil takes to answer).
+  // Moves both clocks on without a pause (the time a pupil takes to answer).
   void AdvanceClock(double seconds);
   double ClockSeconds() const { return clockSeconds_; }
   // Sum of all pauses so far, in milliseconds.
@@ -70,6 +71,7 @@ class TestConsole : public Console {
   std::deque<int> script_;
   Console* previous_;
   double clockSeconds_ = 10 * 3600;
+  double monotonicSeconds_ = 1000;
   long pausedMs_ = 0;
   int keysRead_ = 0;
   int refreshes_ = 0;

@@ -5,15 +5,10 @@
 #include <sstream>
 
 #include "kit/lesson_file.h"
+#include "platform/cp437.h"
 
 namespace tools {
 namespace {
-
-std::string Repeated(const std::string& text, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += text;
-  return out;
-}
 
 TEST(TopicFromSource, ConvertsLinesToCodePage437) {
   const auto lines = TopicFromSource("Brüche\r\n\nGrößen ½\n", "01.txt");
@@ -40,7 +35,7 @@ TEST(TopicFromSource, RefusesWhatALessonFileCannotHoldNamingFileAndLine) {
       {"eins\nzwei \xE2\x82\xAC\n", "03.txt:2: column 6: U+20AC has no code page 437 code"},
       {"a\rb\n", "03.txt:1: column 2: U+000D (code 13)" + kOnlyStorable},
       {"", "03.txt:1: the topic has no lines"},
-      {Repeated("x\n", 301), "03.txt:301: a topic has at most 300 lines"},
+      {platform::Repeated("x\n", 301), "03.txt:301: a topic has at most 300 lines"},
   };
   for (const auto& c : cases) {
     try {
