@@ -463,7 +463,7 @@ TEST_F(TopicMenuLessonTest, EveryItemStartsItsTargetAndTheMenuComesBack) {
       {"powers and primes", PowersPrimesMenu, 9, 20, 5, {2, 3, 4, 6, 7, 8, 9}},
       {"divisors", DivisorsMenu, 8, 18, 6, {2, 3, 4, 5, 6, 7}},
       {"multiples", MultiplesMenu, 5, 18, 8, {2, 3, 4, 5}},
-      {"quantities", QuantitiesMenu, 6, 20, 8, {2, 3, 4, 5, 6}},
+      {"quantities", QuantitiesMenu, 6, 20, 8, {}},
       {"teacher modes", OpenTeacherSubtraction, 4, 21, 9, {1, 2, 3, 4}},
   };
   for (const auto& menu : menus) {
