@@ -1,6 +1,6 @@
 #include "main/program_flow.h"
 #include "platform/program_main.h"
 
-int main() {
-  return platform::RunOnTerminal(zorbix::ProgramFlow, true);
+int main(int, char* argv[]) {
+  return platform::RunOnTerminal(zorbix::ProgramFlow, true, argv[0]);
 }
