@@ -8,6 +8,13 @@ namespace platform {
 namespace {
 
 constexpr uint8_t kEsc = 0x1B;
+// An old-style mouse report: ESC [ M and three bytes (button, column, row).
+constexpr int kMouseReportBytes = 3;
+
+// Keys the suite does not act on; they still count where any key will do.
+constexpr int kScanShiftTab = 15, kScanF3 = 61, kScanF4 = 62, kScanF5 = 63, kScanF6 = 64,
+              kScanF7 = 65, kScanF8 = 66, kScanF9 = 67, kScanF10 = 68, kScanInsert = 82,
+              kScanDelete = 83, kScanF11 = 133, kScanF12 = 134;
 constexpr size_t kMaxParams = 16;  // a sequence with more parameter bytes is unknown
 
 bool IsParameterOrIntermediate(uint8_t b) {
@@ -41,6 +48,12 @@ int ScanCodeOfLetter(uint8_t letter) {
       return scan::kF1;
     case 'Q':
       return scan::kF2;
+    case 'R':
+      return kScanF3;
+    case 'S':
+      return kScanF4;
+    case 'Z':
+      return kScanShiftTab;
     default:
       return 0;
   }
@@ -63,6 +76,30 @@ int ScanCodeOfNumber(int number) {
       return scan::kF1;
     case 12:
       return scan::kF2;
+    case 2:
+      return kScanInsert;
+    case 3:
+      return kScanDelete;
+    case 13:
+      return kScanF3;
+    case 14:
+      return kScanF4;
+    case 15:
+      return kScanF5;
+    case 17:
+      return kScanF6;
+    case 18:
+      return kScanF7;
+    case 19:
+      return kScanF8;
+    case 20:
+      return kScanF9;
+    case 21:
+      return kScanF10;
+    case 23:
+      return kScanF11;
+    case 24:
+      return kScanF12;
     default:
       return 0;
   }
@@ -101,6 +138,17 @@ bool PlainParameters(const std::string& params) {
 
 }  // namespace
 
+int EscWaitFromSetting(const char* escDelay) {
+  if (escDelay == nullptr || *escDelay == '\0') return KeyDecoder::kEscWaitMs;
+  int value = 0;
+  for (const char* c = escDelay; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return KeyDecoder::kEscWaitMs;
+    value = value * 10 + (*c - '0');
+    if (value > kLongestEscWaitMs) return KeyDecoder::kEscWaitMs;
+  }
+  return value;
+}
+
 void KeyDecoder::Feed(uint8_t byte, int64_t nowMs) {
   Tick(nowMs);
   lastByteMs_ = nowMs;
@@ -112,7 +160,7 @@ void KeyDecoder::Feed(std::string_view bytes, int64_t nowMs) {
 }
 
 void KeyDecoder::Tick(int64_t nowMs) {
-  if (!Pending() || nowMs - lastByteMs_ < kEscWaitMs) return;
+  if (!Pending() || nowMs - lastByteMs_ < escWaitMs_) return;
   if (state_ == State::kEscape) Plain(27);
   state_ = State::kGround;
 }
@@ -125,7 +173,7 @@ int KeyDecoder::TakeKey() {
 }
 
 int64_t KeyDecoder::MillisecondsLeft(int64_t nowMs) const {
-  int64_t left = lastByteMs_ + kEscWaitMs - nowMs;
+  int64_t left = lastByteMs_ + escWaitMs_ - nowMs;
   return left > 0 ? left : 0;
 }
 
@@ -153,6 +201,9 @@ void KeyDecoder::Decode(uint8_t b) {
         state_ = State::kLinuxFunction;
       } else if (IsParameterOrIntermediate(b)) {
         if (params_.size() <= kMaxParams) params_.push_back(static_cast<char>(b));
+      } else if (b == 'M' && params_.empty()) {
+        state_ = State::kMouseReport;
+        mouseBytesLeft_ = kMouseReportBytes;
       } else if (IsFinal(b)) {
         state_ = State::kGround;
         FinishCsi(b);
@@ -173,11 +224,17 @@ void KeyDecoder::Decode(uint8_t b) {
     case State::kLinuxFunction:
       if (IsFinal(b)) {
         state_ = State::kGround;
-        if (b == 'A') Extended(scan::kF1);
-        if (b == 'B') Extended(scan::kF2);
+        if (b >= 'A' && b <= 'E') {
+          constexpr int kLinuxFunctionKeys[] = {scan::kF1, scan::kF2, kScanF3, kScanF4, kScanF5};
+          Extended(kLinuxFunctionKeys[b - 'A']);
+        }
       } else {
         Abandon(b);
       }
+      return;
+    case State::kMouseReport:
+      // Its bytes are no keys, whatever they are.
+      if (--mouseBytesLeft_ == 0) state_ = State::kGround;
       return;
     case State::kUtf8:
       if ((b & 0xC0) != 0x80) {

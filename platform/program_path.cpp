@@ -41,7 +41,8 @@ std::optional<std::string> ResolveStartPath(const std::string& argv0, const std:
   size_t start = 0;
   for (;;) {
     const size_t end = pathVariable.find(':', start);
-    const std::string dir = pathVariable.substr(start, end == std::string::npos ? end : end - start);
+    const std::string dir =
+        pathVariable.substr(start, end == std::string::npos ? end : end - start);
     const fs::path candidate = fs::path(currentDir) / (dir.empty() ? "." : dir) / argv0;
     if (IsExecutableFile(candidate)) return FullPath(candidate);
     if (end == std::string::npos) return std::nullopt;
@@ -54,9 +55,9 @@ void RememberProgramPath(const char* argv0) {
   std::error_code error;
   const fs::path currentDir = fs::current_path(error);
   const char* pathVariable = std::getenv("PATH");
-  Remembered() = error || argv0 == nullptr
-                     ? std::nullopt
-                     : ResolveStartPath(argv0, currentDir.string(), pathVariable ? pathVariable : "");
+  Remembered() = error || argv0 == nullptr ? std::nullopt
+                                           : ResolveStartPath(argv0, currentDir.string(),
+                                                              pathVariable ? pathVariable : "");
 }
 
 std::optional<std::string> StartedProgramPath() {

@@ -25,8 +25,8 @@ constexpr char kLeaveBytes[] = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
 // Signals whose default action ends the program; Ctrl-C and SIGQUIT among them,
 // since raw mode keeps them.
 constexpr int kEndingSignals[] = {
-    SIGINT,  SIGTERM, SIGQUIT, SIGHUP,    SIGPIPE, SIGALRM, SIGUSR1,
-    SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPWR,
+    SIGINT,    SIGTERM, SIGQUIT, SIGHUP,    SIGPIPE, SIGALRM, SIGUSR1,
+    SIGUSR2,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPWR,
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
