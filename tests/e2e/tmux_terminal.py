@@ -18,10 +18,11 @@ class TmuxTerminal:
         self.status_file = tempfile.mktemp(prefix="zorbix-e2e-status-")
         self.stty_file = tempfile.mktemp(prefix="zorbix-e2e-stty-")
         # The shell records the terminal settings before and after the program and
-        # its exit code, then stays open so the last screen can be read.
+        # then its exit code, then stays open so the last screen can be read.
         script = (
-            f"stty -g > {self.stty_file}.before; {command}; echo $? > {self.status_file}; "
-            f"stty -g > {self.stty_file}.after; exec sleep 600"
+            f"stty -g > {self.stty_file}.before; {command}; status=$?; "
+            f"stty -g > {self.stty_file}.after; echo $status > {self.status_file}; "
+            f"exec sleep 600"
         )
         full_env = dict(os.environ)
         full_env.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
