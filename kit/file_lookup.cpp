@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/program_path.h"
+
 namespace kit {
 namespace fs = std::filesystem;
 
@@ -16,9 +18,19 @@ bool IsRegularFile(const fs::path& path) {
 }  // namespace
 
 std::optional<std::string> FindProgramDir() {
+  return FindProgramDir("/proc/self/exe");
+}
+
+std::optional<std::string> FindProgramDir(const std::string& selfLink) {
   std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (error || !program.has_parent_path()) return std::nullopt;
+  fs::path program = fs::read_symlink(selfLink, error);
+  if (error) {
+    // No such link (a system without /proc): the path the program was started with.
+    const auto started = platform::StartedProgramPath();
+    if (!started) return std::nullopt;
+    program = *started;
+  }
+  if (!program.is_absolute() || !program.has_parent_path()) return std::nullopt;
   std::string dir = program.parent_path().string();
   if (dir.back() != '/') dir += '/';
   return dir;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/program_path.h"
 #include "platform/scratch_directory.h"
 
 namespace kit {
@@ -37,6 +38,19 @@ TEST(FindProgramDir, IsTheDirectoryOfTheRunningProgram) {
   ASSERT_TRUE(dir);
   EXPECT_EQ(dir->back(), '/');
   EXPECT_TRUE(fs::equivalent(*dir, LESSON_TESTS_BINARY_DIR));
+}
+
+TEST(FindProgramDir, WithoutTheSystemsLinkTakesThePathTheProgramWasStartedWith) {
+  const std::string program = std::string(LESSON_TESTS_BINARY_DIR) + "/lesson_tests";
+  platform::RememberProgramPath(program.c_str());
+  const auto dir = FindProgramDir("/nonexistent/self/exe");
+  ASSERT_TRUE(dir);
+  EXPECT_EQ(dir->back(), '/');
+  EXPECT_TRUE(fs::equivalent(*dir, LESSON_TESTS_BINARY_DIR));
+
+  platform::RememberProgramPath("./no-such-program");
+  EXPECT_FALSE(FindProgramDir("/nonexistent/self/exe"));
+  platform::RememberProgramPath(program.c_str());
 }
 
 TEST_F(DataFilePathTest, FindsAFileBesideTheProgramFromAnotherDirectory) {

@@ -62,7 +62,7 @@ std::optional<std::vector<int>> ParseIndexLine(std::string_view plain) {
       if (value > kMaxLessonLineNumber) return std::nullopt;
       ++pos;
     }
-    if (value < 2 || (!starts.empty() && value < starts.back())) return std::nullopt;
+    if (value < 2 || (!starts.empty() && value <= starts.back())) return std::nullopt;
     starts.push_back(static_cast<int>(value));
     pos = plain.find('#', pos);
   }
@@ -71,11 +71,20 @@ std::optional<std::vector<int>> ParseIndexLine(std::string_view plain) {
 
 bool LessonFileReader::ReadStoredLine(std::string& line) {
   line.clear();
+  if (damaged_) return false;
   int c = in_.get();
   if (c == std::char_traits<char>::eof()) return false;
-  // One character more than a line may keep, so that a CR after a full line is seen.
-  for (; c != std::char_traits<char>::eof() && c != '\n'; c = in_.get())
+  int length = 0;  // bytes of the line so far, its line end included
+  for (; c != std::char_traits<char>::eof(); c = in_.get()) {
+    if (++length > kLongestStoredLine) {
+      damaged_ = true;
+      line.clear();
+      return false;
+    }
+    if (c == '\n') break;
+    // One character more than a line may keep, so that a CR after a full line is seen.
     if (line.size() <= kMaxLessonLineLength) line.push_back(static_cast<char>(c));
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > kMaxLessonLineLength) line.resize(kMaxLessonLineLength);
   ++nextLine_;
@@ -88,16 +97,15 @@ std::string LessonFileReader::ReadIndexLine() {
   return UnscrambleLine(line, kIndexLineSeed);
 }
 
-std::vector<std::string> LessonFileReader::ReadLines(int first, int count) {
+std::optional<std::vector<std::string>> LessonFileReader::ReadLines(int first, int count) {
   std::string line;
   while (nextLine_ < first)
-    if (!ReadStoredLine(line)) nextLine_ = first;
+    if (!ReadStoredLine(line)) return std::nullopt;
   std::vector<std::string> lines;
   lines.reserve(count > 0 ? count : 0);
   for (int j = 0; j < count; ++j) {
-    const int lineNumber = first + j;
-    if (!ReadStoredLine(line)) line.clear();
-    lines.push_back(UnscrambleLine(line, LineKey(lineNumber)));
+    if (!ReadStoredLine(line)) return std::nullopt;
+    lines.push_back(UnscrambleLine(line, LineKey(first + j)));
   }
   return lines;
 }

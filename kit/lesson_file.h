@@ -25,6 +25,9 @@ constexpr int kLineFactor = 53;
 constexpr int kLineKeyModulus = kScrambleModulus - 1;
 
 constexpr int kMaxLessonLineLength = 78;
+// The longest stored line, line end included, that the reader skips to its end;
+// a longer one is no lesson line and the file is damaged.
+constexpr int kLongestStoredLine = 1024;
 constexpr int kMaxTopics = 11;
 // Topic T covers the lines start(T) .. start(T+1) - 1.
 constexpr int kMaxTopicStarts = kMaxTopics + 1;
@@ -46,26 +49,35 @@ std::string UnscrambleLine(std::string_view stored, int key);
 // The topic starts of an unscrambled index line: each number follows a "#",
 // blanks before it are allowed, text before the first "#" is ignored, at most
 // kMaxTopicStarts numbers are taken. Empty when the line is malformed: a "#"
-// without a number, a number outside 2..32767 or a start before the one before it.
+// without a number, a number outside 2..32767 or a start that is not after the
+// one before it (two equal starts would make an empty topic).
 std::optional<std::vector<int>> ParseIndexLine(std::string_view plain);
 
 // Reads the lines of a lesson file one after the other. A line ends at LF, a
-// CR before it is dropped, and only its first 78 characters are kept.
+// CR before it is dropped, and only its first 78 characters are kept. No line
+// is read beyond kLongestStoredLine bytes: a file without line ends cannot hold
+// the reader up.
 class LessonFileReader {
  public:
   explicit LessonFileReader(std::istream& in) : in_(in) {}
 
-  // Reads the next line as it is stored; false at the end of the file.
+  // Reads the next line as it is stored; false at the end of the file and at a
+  // line longer than kLongestStoredLine (then damaged() tells).
   bool ReadStoredLine(std::string& line);
-  // Line 1, unscrambled; must be read first.
+  // Line 1, unscrambled; must be read first. Empty when the file holds no
+  // line or a damaged one.
   std::string ReadIndexLine();
   // Unscrambles the lines first .. first + count - 1, skipping the unread lines
-  // before first. Lines past the end of the file read as empty lines.
-  std::vector<std::string> ReadLines(int first, int count);
+  // before first. Empty when the file ends before the last of them or holds a
+  // damaged line.
+  std::optional<std::vector<std::string>> ReadLines(int first, int count);
+  // True once a line longer than kLongestStoredLine was met.
+  bool damaged() const { return damaged_; }
 
  private:
   std::istream& in_;
   int nextLine_ = 1;
+  bool damaged_ = false;
 };
 
 // A whole lesson file, index line and CR LF line ends included, from the

@@ -60,7 +60,6 @@ TEST(IndexLine, ParsesTheTopicStarts) {
   } cases[] = {
       {"#2#10#25", {2, 10, 25}},
       {"Themen: # 2 #  7x#9 Ende", {2, 7, 9}},
-      {"#2#2#5", {2, 2, 5}},
       {"#2#3#4#5#6#7#8#9#10#11#12#13#14", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
       {"#2#3#4#5#6#7#8#9#10#11#12#13#x", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
       {"#32767", {32767}},
@@ -76,7 +75,7 @@ TEST(IndexLine, ParsesTheTopicStarts) {
 
 TEST(IndexLine, RefusesAMalformedIndex) {
   for (const char* line : {"#", "#2#", "#2#x", "#2# ", "#2#-5", "#1#5", "#0", "#32768",
-                           "#99999999999999999999999", "#5#3", "#2#10#9"})
+                           "#99999999999999999999999", "#5#3", "#2#10#9", "#2#2#5", "#2#5#5"})
     EXPECT_FALSE(ParseIndexLine(line)) << line;
 }
 
@@ -94,11 +93,43 @@ TEST(LessonFileReader, AcceptsCrLfAndBareLfAndKeeps78Characters) {
   EXPECT_FALSE(reader.ReadStoredLine(line));
 }
 
-TEST(LessonFileReader, ReadsATopicWithoutTheLinesBeforeItAndPadsPastTheEnd) {
-  std::istringstream in(EncodeLessonFile({{"a1", "a2", "a3"}, {"b1", "b2"}}));
+TEST(LessonFileReader, ReadsATopicWithoutTheLinesBeforeIt) {
+  const std::string file = EncodeLessonFile({{"a1", "a2", "a3"}, {"b1", "b2"}});
+  std::istringstream in(file);
   LessonFileReader reader(in);
   EXPECT_EQ(reader.ReadIndexLine(), "#2#5#7");
-  EXPECT_EQ(reader.ReadLines(5, 4), (std::vector<std::string>{"b1", "b2", "", ""}));
+  EXPECT_EQ(reader.ReadLines(5, 2), (std::vector<std::string>{"b1", "b2"}));
+}
+
+TEST(LessonFileReader, LinesPastTheEndOfTheFileAreNoTopic) {
+  const std::string file = EncodeLessonFile({{"a1", "a2", "a3"}, {"b1", "b2"}});
+  for (const auto& [first, count] : {std::pair{5, 3}, std::pair{8, 1}, std::pair{9, 0}}) {
+    std::istringstream in(file);
+    LessonFileReader reader(in);
+    reader.ReadIndexLine();
+    EXPECT_FALSE(reader.ReadLines(first, count)) << first << " " << count;
+    EXPECT_FALSE(reader.damaged());
+  }
+}
+
+TEST(LessonFileReader, StopsAtALineLongerThanAnyLessonLine) {
+  const std::string longest(kLongestStoredLine - 2, 'x');
+  std::istringstream in(longest + "\r\n" + longest + "y\r\nnext\r\n");
+  LessonFileReader reader(in);
+  std::string line;
+  ASSERT_TRUE(reader.ReadStoredLine(line));
+  EXPECT_EQ(line, std::string(kMaxLessonLineLength, 'x'));
+  EXPECT_FALSE(reader.ReadStoredLine(line));
+  EXPECT_TRUE(reader.damaged());
+  EXPECT_FALSE(reader.ReadStoredLine(line));  // nothing is read after the damage
+  EXPECT_EQ(in.tellg(), 2 * kLongestStoredLine + 1);
+
+  // A file without any line end: only the longest line's worth is read of it.
+  std::istringstream endless(std::string(10 * kLongestStoredLine, '\0'));
+  LessonFileReader endlessReader(endless);
+  EXPECT_EQ(endlessReader.ReadIndexLine(), "");
+  EXPECT_TRUE(endlessReader.damaged());
+  EXPECT_EQ(endless.tellg(), kLongestStoredLine + 1);
 }
 
 TEST(EncodeLessonFile, WritesCrLfLinesUnderTheIndexLine) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "kit/file_lookup.h"
 #include "kit/keys.h"
@@ -29,6 +31,7 @@ struct TopicIndex {
   std::array<int, kMaxTopicStarts> starts{};
   int startsGiven = 0;  // how many of them that file's index line gave
   std::string fileName;
+  LessonFileStamp stamp;
   int parses = 0;
 };
 
@@ -53,7 +56,8 @@ class HeapBlock {
   bool taken_;
 };
 
-bool UpdateTopicIndex(const std::string& indexLine, const std::string& fileName) {
+bool UpdateTopicIndex(const std::string& indexLine, const std::string& fileName,
+                      const LessonFileStamp& stamp) {
   TopicIndex& index = TheTopicIndex();
   ++index.parses;
   index.fileName.clear();
@@ -62,6 +66,7 @@ bool UpdateTopicIndex(const std::string& indexLine, const std::string& fileName)
   std::copy(starts->begin(), starts->end(), index.starts.begin());
   index.startsGiven = static_cast<int>(starts->size());
   index.fileName = fileName;
+  index.stamp = stamp;
   return true;
 }
 
@@ -152,7 +157,11 @@ void ShowLesson(const std::string& fileName, int topic) {
     return;
   }
   std::ifstream file;
-  if (const auto path = DataFilePath(fileName)) file.open(*path, std::ios::binary);
+  LessonFileStamp stamp;
+  if (const auto path = DataFilePath(fileName)) {
+    stamp = StampOf(*path);
+    file.open(*path, std::ios::binary);
+  }
   if (!file.is_open()) {
     ShowFileError(fileName);
     return;
@@ -163,7 +172,7 @@ void ShowLesson(const std::string& fileName, int topic) {
     return;
   }
   std::vector<std::string> lines;
-  const bool read = ReadTopic(file, fileName, topic, lines);
+  const bool read = ReadTopic(file, fileName, stamp, topic, lines);
   file.close();
   if (!read) {
     ShowFileError(fileName);
@@ -174,19 +183,38 @@ void ShowLesson(const std::string& fileName, int topic) {
   platform::Screen().SetAttribute(7);
 }
 
-bool ReadTopic(std::istream& file, const std::string& fileName, int topic,
-               std::vector<std::string>& lines) {
+LessonFileStamp StampOf(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code sizeError, timeError;
+  const std::uintmax_t size = fs::file_size(path, sizeError);
+  const fs::file_time_type modified = fs::last_write_time(path, timeError);
+  if (sizeError || timeError) return {};
+  return {size, static_cast<std::int64_t>(modified.time_since_epoch().count())};
+}
+
+bool ReadTopic(std::istream& file, const std::string& fileName, const LessonFileStamp& stamp,
+               int topic, std::vector<std::string>& lines) {
   lines.clear();
   if (topic < 1 || topic > kMaxTopics) return false;
   LessonFileReader reader(file);
   const std::string indexLine = reader.ReadIndexLine();
+  if (reader.damaged()) return false;
   TopicIndex& index = TheTopicIndex();
-  if (fileName != index.fileName && !UpdateTopicIndex(indexLine, fileName)) return false;
+  if ((fileName != index.fileName || stamp != index.stamp) &&
+      !UpdateTopicIndex(indexLine, fileName, stamp))
+    return false;
   if (topic + 1 > index.startsGiven) return false;
   const int first = index.starts[topic - 1];
   const int count = std::min(index.starts[topic] - first, kMaxTopicLines);
-  lines = reader.ReadLines(first, count);
+  auto read = reader.ReadLines(first, count);
+  if (!read) return false;
+  lines = std::move(*read);
   return true;
+}
+
+bool ReadTopic(std::istream& file, const std::string& fileName, int topic,
+               std::vector<std::string>& lines) {
+  return ReadTopic(file, fileName, LessonFileStamp{}, topic, lines);
 }
 
 void PageThroughTopic(const std::vector<std::string>& lines) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <string>
 #include <vector>
@@ -18,9 +19,25 @@ constexpr size_t kLessonBufferBytes = 23700;
 // until Esc. Window and attribute are the full screen and 7 afterwards.
 void ShowLesson(const std::string& fileName, int topic);
 
+// Size and modification time of a lesson file: a file that changed since its
+// index line was parsed has its index line parsed afresh.
+struct LessonFileStamp {
+  std::uintmax_t size = 0;
+  std::int64_t modified = 0;
+  bool operator==(const LessonFileStamp& o) const {
+    return size == o.size && modified == o.modified;
+  }
+  bool operator!=(const LessonFileStamp& o) const { return !(*this == o); }
+};
+// The stamp of the file at path; a zero stamp when it cannot be read.
+LessonFileStamp StampOf(const std::string& path);
+
 // Reads the lines of a topic (at most 300) from the start of file into lines.
-// The index line is parsed only when fileName differs from the last file read.
-// False when the index line is malformed or gives no start for the topic.
+// The index line is parsed only when fileName or stamp differs from the last
+// file read. False when the index line is malformed or gives no start for the
+// topic, or when the file ends before the topic's last line or is damaged.
+bool ReadTopic(std::istream& file, const std::string& fileName, const LessonFileStamp& stamp,
+               int topic, std::vector<std::string>& lines);
 bool ReadTopic(std::istream& file, const std::string& fileName, int topic,
                std::vector<std::string>& lines);
 

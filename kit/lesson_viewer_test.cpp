@@ -51,7 +51,10 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 
 // Lesson files in a fresh working directory: THEMEN.ASC with topics of 45, 12
 // and 20 lines (line 5 of topic 2 fills all 78 columns), INFO.ASC with two
-// topics, BAD.ASC with a malformed index line and a directory DIR.ASC.
+// topics, BAD.ASC with a malformed index line and a directory DIR.ASC, and
+// damaged files: INDEX.ASC holds only its index line, KURZ.ASC ends inside
+// topic 1, LEER.ASC gives topic 1 no lines, ENDLOS.ASC has no line end and
+// LANG.ASC a line far longer than any lesson line.
 class LessonViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,6 +65,15 @@ class LessonViewerTest : public ::testing::Test {
     WriteFile("BAD.ASC", ScrambleLine("#2#x", LineKey(1)) + "\r\n" +
                              ScrambleLine("Zeile", LineKey(2)) + "\r\n");
     fs::create_directory("DIR.ASC");
+    const std::string twoTopics = EncodeLessonFile({Topic(1, 3), Topic(2, 2)});
+    WriteFile("INDEX.ASC", twoTopics.substr(0, twoTopics.find('\n') + 1));
+    WriteFile("KURZ.ASC",
+              twoTopics.substr(0, twoTopics.find(ScrambleLine(LineText(1, 3), LineKey(4)))));
+    WriteFile("LEER.ASC", ScrambleLine("#2#2#3", LineKey(1)) + "\r\n" +
+                              ScrambleLine("Zeile", LineKey(2)) + "\r\n");
+    WriteFile("ENDLOS.ASC", std::string(kLongestStoredLine * 4, 'x'));
+    WriteFile("LANG.ASC", ScrambleLine("#2#3", LineKey(1)) + "\r\n" +
+                              std::string(kLongestStoredLine, 'x') + "\r\n");
     platform::SetFreeHeapForTest(platform::kHeapBudgetBytes);
     ForgetTopicIndex();
   }
@@ -221,12 +233,16 @@ TEST_F(LessonViewerTest, FileErrorForEveryFileItCannotUse) {
     const char* fileName;
     int topic;
   } cases[] = {
-      {"FEHLT.ASC", 1},    // missing
-      {"DIR.ASC", 1},      // a directory
-      {"BAD.ASC", 1},      // malformed index line
-      {"INFO.ASC", 3},     // a topic the index does not give
-      {"THEMEN.ASC", 12},  // beyond the topic index
-      {"THEMEN.ASC", 0},
+      {"FEHLT.ASC", 1},                      // missing
+      {"DIR.ASC", 1},                        // a directory
+      {"BAD.ASC", 1},                        // malformed index line
+      {"INFO.ASC", 3},                       // a topic the index does not give
+      {"THEMEN.ASC", 12},                    // beyond the topic index
+      {"THEMEN.ASC", 0},  {"INDEX.ASC", 1},  // lines past the end of the file
+      {"KURZ.ASC", 1},                       // the topic's last line past the end
+      {"LEER.ASC", 1},                       // two equal topic starts
+      {"ENDLOS.ASC", 1},                     // no line end at all
+      {"LANG.ASC", 1},                       // a line no lesson file holds
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fileName + std::string(" ") + std::to_string(c.topic));
@@ -276,8 +292,37 @@ TEST(ReadTopic, CutsATopicAt300LinesAndPadsMissingLines) {
   std::string cutFile = EncodeLessonFile({{"a", "b"}, {"c", "d", "e", "f"}});
   for (int line = 0; line < 2; ++line) cutFile.erase(cutFile.rfind('\n', cutFile.size() - 2) + 1);
   std::istringstream in(cutFile);
-  ASSERT_TRUE(ReadTopic(in, "KURZ.ASC", 2, lines));
-  EXPECT_EQ(lines, (std::vector<std::string>{"c", "d", "", ""}));
+  EXPECT_FALSE(ReadTopic(in, "KURZ.ASC", 2, lines));
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(LessonViewerTest, AChangedFileHasItsIndexLineParsedAfresh) {
+  const auto showFirstLine = [&](int topic) {
+    const auto screens = ScreensBeforePresses("INFO.ASC", topic, {kEscPress});
+    return screens.empty() ? std::string() : screens[0][4].substr(1, 78);
+  };
+  EXPECT_EQ(showFirstLine(2), Shown("Info zwei"));
+  const int parses = TopicIndexParseCount();
+
+  // Same size, new index, a later modification time.
+  const auto before = fs::last_write_time("INFO.ASC");
+  const auto size = fs::file_size("INFO.ASC");
+  WriteFile("INFO.ASC", EncodeLessonFile({{"Info", "eins"}, {"zwei abc"}}));
+  ASSERT_EQ(fs::file_size("INFO.ASC"), size);
+  fs::last_write_time("INFO.ASC", before + std::chrono::seconds(2));
+  EXPECT_EQ(showFirstLine(2), Shown("zwei abc"));
+  EXPECT_EQ(TopicIndexParseCount(), parses + 1);
+
+  // Same modification time, another size.
+  const auto stamped = fs::last_write_time("INFO.ASC");
+  WriteFile("INFO.ASC", EncodeLessonFile({{"neu"}, {"Seite", "zwei"}}));
+  fs::last_write_time("INFO.ASC", stamped);
+  EXPECT_EQ(showFirstLine(2), Shown("Seite"));
+  EXPECT_EQ(TopicIndexParseCount(), parses + 2);
+
+  // Unchanged: parsed once only.
+  EXPECT_EQ(showFirstLine(1), Shown("neu"));
+  EXPECT_EQ(TopicIndexParseCount(), parses + 2);
 }
 
 }  // namespace

@@ -7,5 +7,5 @@
 int main(int argc, char* argv[]) {
   if (const auto exitCode = zorbix::HandleCommandLine(argc, argv, std::cout, std::cerr))
     return *exitCode;
-  return platform::RunOnTerminal(zorbix::ProgramFlow, true);
+  return platform::RunOnTerminal(zorbix::ProgramFlow, true, argv[0]);
 }

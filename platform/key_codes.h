@@ -24,6 +24,11 @@ constexpr int kRight = 77;
 constexpr int kEnd = 79;
 constexpr int kDown = 80;
 constexpr int kPageDown = 81;
+// Keys the suite does not act on; they still count where any key will do.
+constexpr int kShiftTab = 15;
+constexpr int kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68;
+constexpr int kInsert = 82, kDelete = 83;
+constexpr int kF11 = 133, kF12 = 134;
 }  // namespace scan
 
 }  // namespace platform

@@ -8,6 +8,9 @@
 namespace platform {
 namespace {
 
+// An old-style mouse report: ESC [ M and three bytes (button, column, row).
+constexpr int kMouseReportBytes = 3;
+
 constexpr size_t kMaxParams = 16;  // a sequence with more parameter bytes is unknown
 
 bool IsParameterOrIntermediate(uint8_t b) {
@@ -41,6 +44,12 @@ int ScanCodeOfLetter(uint8_t letter) {
       return scan::kF1;
     case 'Q':
       return scan::kF2;
+    case 'R':
+      return scan::kF3;
+    case 'S':
+      return scan::kF4;
+    case 'Z':
+      return scan::kShiftTab;
     default:
       return 0;
   }
@@ -63,6 +72,30 @@ int ScanCodeOfNumber(int number) {
       return scan::kF1;
     case 12:
       return scan::kF2;
+    case 2:
+      return scan::kInsert;
+    case 3:
+      return scan::kDelete;
+    case 13:
+      return scan::kF3;
+    case 14:
+      return scan::kF4;
+    case 15:
+      return scan::kF5;
+    case 17:
+      return scan::kF6;
+    case 18:
+      return scan::kF7;
+    case 19:
+      return scan::kF8;
+    case 20:
+      return scan::kF9;
+    case 21:
+      return scan::kF10;
+    case 23:
+      return scan::kF11;
+    case 24:
+      return scan::kF12;
     default:
       return 0;
   }
@@ -114,6 +147,17 @@ bool PlainParameters(const std::string& params) {
 
 }  // namespace
 
+int EscWaitFromSetting(const char* escDelay) {
+  if (escDelay == nullptr || *escDelay == '\0') return KeyDecoder::kEscWaitMs;
+  int value = 0;
+  for (const char* c = escDelay; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return KeyDecoder::kEscWaitMs;
+    value = value * 10 + (*c - '0');
+    if (value > kLongestEscWaitMs) return KeyDecoder::kEscWaitMs;
+  }
+  return value;
+}
+
 void KeyDecoder::Feed(uint8_t byte, int64_t nowMs) {
   Tick(nowMs);
   lastByteMs_ = nowMs;
@@ -125,7 +169,7 @@ void KeyDecoder::Feed(std::string_view bytes, int64_t nowMs) {
 }
 
 void KeyDecoder::Tick(int64_t nowMs) {
-  if (!Pending() || nowMs - lastByteMs_ < kEscWaitMs) return;
+  if (!Pending() || nowMs - lastByteMs_ < escWaitMs_) return;
   if (state_ == State::kEscape) Plain(keys::kEsc);
   state_ = State::kGround;
 }
@@ -138,7 +182,7 @@ int KeyDecoder::TakeKey() {
 }
 
 int64_t KeyDecoder::MillisecondsLeft(int64_t nowMs) const {
-  int64_t left = lastByteMs_ + kEscWaitMs - nowMs;
+  int64_t left = lastByteMs_ + escWaitMs_ - nowMs;
   return left > 0 ? left : 0;
 }
 
@@ -166,6 +210,9 @@ void KeyDecoder::Decode(uint8_t b) {
         state_ = State::kLinuxFunction;
       } else if (IsParameterOrIntermediate(b)) {
         if (params_.size() <= kMaxParams) params_.push_back(static_cast<char>(b));
+      } else if (b == 'M' && params_.empty()) {
+        state_ = State::kMouseReport;
+        mouseBytesLeft_ = kMouseReportBytes;
       } else if (IsFinal(b)) {
         state_ = State::kGround;
         FinishCsi(b);
@@ -186,11 +233,18 @@ void KeyDecoder::Decode(uint8_t b) {
     case State::kLinuxFunction:
       if (IsFinal(b)) {
         state_ = State::kGround;
-        if (b == 'A') Extended(scan::kF1);
-        if (b == 'B') Extended(scan::kF2);
+        if (b >= 'A' && b <= 'E') {
+          constexpr int kLinuxFunctionKeys[] = {scan::kF1, scan::kF2, scan::kF3, scan::kF4,
+                                                scan::kF5};
+          Extended(kLinuxFunctionKeys[b - 'A']);
+        }
       } else {
         Abandon(b);
       }
+      return;
+    case State::kMouseReport:
+      // Its bytes are no keys, whatever they are.
+      if (--mouseBytesLeft_ == 0) state_ = State::kGround;
       return;
     case State::kUtf8:
       if ((b & 0xC0) != 0x80) {

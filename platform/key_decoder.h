@@ -1,6 +1,7 @@
 // Turns the bytes a terminal sends into key codes: a plain character, or 0
-// followed by the scan code of an extended key. Pure: the caller feeds bytes
-// with the time they arrived and tells it when time has passed.
+// followed by the scan code of an extended key. Mouse reports and unknown
+// sequences give no keys. Pure: the caller feeds bytes with the time they
+// arrived and tells it when time has passed.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +13,19 @@
 
 namespace platform {
 
+// The longest wait for the rest of a sequence that a setting may ask for.
+constexpr int kLongestEscWaitMs = 10000;
+
+// The Esc wait of the conventional ESCDELAY setting (milliseconds, 0 to
+// kLongestEscWaitMs); the default for no setting or one that is no such number.
+int EscWaitFromSetting(const char* escDelay);
+
 class KeyDecoder {
  public:
-  // How long a lone Esc waits for the rest of a sequence.
+  // How long a lone Esc waits for the rest of a sequence, unless told otherwise.
   static constexpr int kEscWaitMs = 40;
+
+  explicit KeyDecoder(int escWaitMs = kEscWaitMs) : escWaitMs_(escWaitMs) {}
 
   void Feed(uint8_t byte, int64_t nowMs);
   void Feed(std::string_view bytes, int64_t nowMs);
@@ -31,7 +41,7 @@ class KeyDecoder {
   int64_t MillisecondsLeft(int64_t nowMs) const;
 
  private:
-  enum class State { kGround, kEscape, kCsi, kSs3, kLinuxFunction, kUtf8 };
+  enum class State { kGround, kEscape, kCsi, kSs3, kLinuxFunction, kMouseReport, kUtf8 };
 
   void Decode(uint8_t byte);
   void DecodeGround(uint8_t byte);
@@ -43,11 +53,13 @@ class KeyDecoder {
   // Drops the unfinished sequence and decodes the byte that broke it afresh.
   void Abandon(uint8_t byte);
 
+  int escWaitMs_;
   std::deque<int> keys_;
   State state_ = State::kGround;
   std::string params_;  // parameter bytes of a CSI or SS3 sequence
   char32_t codePoint_ = 0;
   int utf8BytesLeft_ = 0;
+  int mouseBytesLeft_ = 0;
   int64_t lastByteMs_ = 0;
 };
 

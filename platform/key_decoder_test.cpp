@@ -88,13 +88,13 @@ TEST(KeyDecoder, ExtendedKeysInTheirUsualForms) {
 
 TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
   ExpectKeys({
-      {"Delete", "\x1b[3~", {}},
-      {"F5, then a digit",
-       "\x1b[15~"
+      {"no key 9", "\x1b[9~", {}},
+      {"F13, then a digit",
+       "\x1b[25~"
        "7",
        {'7'}},
-      {"Linux console F3", "\x1b[[C", {}},
-      {"SS3 R", "\x1bOR", {}},
+      {"Linux console, no key F", "\x1b[[F", {}},
+      {"SS3 X", "\x1bOX", {}},
       {"private parameters", "\x1b[?1;2c", {}},
       {"mouse report", "\x1b[<0;10;5M", {}},
       {"overlong",
@@ -106,6 +106,46 @@ TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
       {"leading zeros", "\x1b[0005~", {0, 73}},
       {"broken by Enter", "\x1b[1\r", {13}},
       {"broken by Esc", "\x1b[1\x1b[B", {0, 80}},
+  });
+}
+
+// Keys the suite does not act on still arrive, so that they count where any key will do.
+TEST(KeyDecoder, UnusedKeysArriveWithTheirScanCodes) {
+  ExpectKeys({
+      {"F3", "\x1bOR", {0, 61}},
+      {"F4", "\x1bOS", {0, 62}},
+      {"CSI F3", "\x1b[13~", {0, 61}},
+      {"Shift-F3", "\x1b[1;2R", {0, 61}},
+      {"F5", "\x1b[15~", {0, 63}},
+      {"F6", "\x1b[17~", {0, 64}},
+      {"F7", "\x1b[18~", {0, 65}},
+      {"F8", "\x1b[19~", {0, 66}},
+      {"F9", "\x1b[20~", {0, 67}},
+      {"F10", "\x1b[21~", {0, 68}},
+      {"F11", "\x1b[23~", {0, 133}},
+      {"F12, then a digit",
+       "\x1b[24~"
+       "7",
+       {0, 134, '7'}},
+      {"Linux console F3", "\x1b[[C", {0, 61}},
+      {"Linux console F5", "\x1b[[E", {0, 63}},
+      {"Insert", "\x1b[2~", {0, 82}},
+      {"Delete", "\x1b[3~", {0, 83}},
+      {"Ctrl-Delete", "\x1b[3;5~", {0, 83}},
+      {"Shift-Tab", "\x1b[Z", {0, 15}},
+  });
+}
+
+TEST(KeyDecoder, OldStyleMouseReportsGiveNoKeys) {
+  ExpectKeys({
+      {"click on column 1, row 1", "\x1b[M !!", {}},
+      {"release, then a digit",
+       "\x1b[M#1a"
+       "1",
+       {'1'}},
+      {"report bytes that look like keys", "\x1b[M1\r\x1b", {}},
+      {"report bytes that look like UTF-8", "\x1b[M\xc3\xa4\xc3x", {'x'}},
+      {"two reports and a key", "\x1b[M !!\x1b[M#!!\x1b[A", {0, 72}},
   });
 }
 
@@ -157,6 +197,45 @@ TEST(KeyDecoder, LoneEscWaitsForTheRestOfASequence) {
   decoder.Tick(100 + KeyDecoder::kEscWaitMs);
   EXPECT_EQ(TakeAll(decoder), Keys({27}));
   EXPECT_FALSE(decoder.Pending());
+}
+
+TEST(KeyDecoder, TheEscWaitCanBeSet) {
+  KeyDecoder decoder(300);
+  decoder.Feed("\x1b", 0);
+  decoder.Tick(299);
+  EXPECT_FALSE(decoder.HasKey());
+  decoder.Feed("[6~", 299);
+  EXPECT_EQ(TakeAll(decoder), Keys({0, 81}));
+  decoder.Feed("\x1b", 1000);
+  EXPECT_EQ(decoder.MillisecondsLeft(1100), 200);
+  decoder.Tick(1300);
+  EXPECT_EQ(TakeAll(decoder), Keys({27}));
+
+  KeyDecoder noWait(0);
+  noWait.Feed("\x1b", 0);
+  noWait.Tick(0);
+  EXPECT_EQ(TakeAll(noWait), Keys({27}));
+}
+
+TEST(EscWaitFromSetting, TakesMillisecondsAndKeepsTheDefaultForAnythingElse) {
+  const struct {
+    const char* setting;
+    int waitMs;
+  } cases[] = {
+      {nullptr, KeyDecoder::kEscWaitMs},
+      {"", KeyDecoder::kEscWaitMs},
+      {"25", 25},
+      {"0", 0},
+      {"1000", 1000},
+      {"10000", 10000},
+      {"10001", KeyDecoder::kEscWaitMs},
+      {"99999999999999999999", KeyDecoder::kEscWaitMs},
+      {"-5", KeyDecoder::kEscWaitMs},
+      {"25ms", KeyDecoder::kEscWaitMs},
+      {" 25", KeyDecoder::kEscWaitMs},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(EscWaitFromSetting(c.setting), c.waitMs) << (c.setting ? c.setting : "(none)");
 }
 
 TEST(KeyDecoder, SequenceSplitAcrossFeeds) {

@@ -2,10 +2,14 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "platform/cp437.h"
+#include "platform/program_path.h"
 #include "platform/terminal_console.h"
 
 namespace platform {
@@ -28,14 +32,33 @@ std::string LastScreenLines(const ScreenModel& screen) {
   return text;
 }
 
-int RunOnTerminal(const std::function<void()>& program, bool keepLastScreen) {
+std::string StartFailureMessage(const std::system_error& error) {
+  const int code = error.code().value();
+  if (code == EMFILE || code == ENFILE)
+    return "Dieses Programm kann nicht starten: zu viele offene Dateien.\n";
+  return "Dieses Programm kann nicht starten: das Terminal lässt sich nicht einrichten.\n";
+}
+
+int RunOnTerminal(const std::function<void()>& program, bool keepLastScreen, const char* argv0) {
+  RememberProgramPath(argv0);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("Dieses Programm läuft nur in einem Terminal.\n", stderr);
     return 1;
   }
   std::string lastScreen;
   {
-    TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
+    std::optional<TerminalConsole> taken;
+    try {
+      taken.emplace(STDIN_FILENO, STDOUT_FILENO);
+    } catch (const std::system_error& error) {
+      std::fputs(StartFailureMessage(error).c_str(), stderr);
+      return 1;
+    } catch (const std::exception&) {
+      std::fputs("Dieses Programm kann nicht starten: das Terminal lässt sich nicht einrichten.\n",
+                 stderr);
+      return 1;
+    }
+    TerminalConsole& console = *taken;
     Console* previous = PeekCurrentConsole();
     SetCurrentConsole(&console);
     bool ended = false;

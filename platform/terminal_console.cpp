@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/write_all.h"
@@ -21,7 +22,10 @@ int64_t MonotonicMs() {
 }  // namespace
 
 TerminalConsole::TerminalConsole(int inputFd, int outputFd)
-    : inputFd_(inputFd), outputFd_(outputFd), mode_(inputFd, outputFd) {}
+    : inputFd_(inputFd),
+      outputFd_(outputFd),
+      mode_(inputFd, outputFd),
+      decoder_(EscWaitFromSetting(std::getenv("ESCDELAY"))) {}
 
 TerminalConsole::~TerminalConsole() {
   Close();
@@ -39,6 +43,12 @@ void TerminalConsole::Close() {
 int TerminalConsole::ReadKey() {
   if (!decoder_.HasKey()) Show();
   while (!decoder_.HasKey()) {
+    // Bytes that have already arrived belong to the sequence they follow, however
+    // short the wait for the rest of it.
+    if (decoder_.Pending() && Wait(true, 0) == Event::kInput) {
+      ReadByte();
+      continue;
+    }
     const int64_t now = MonotonicMs();
     decoder_.Tick(now);
     if (decoder_.HasKey()) break;

@@ -1,6 +1,7 @@
 #include "platform/terminal_mode.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -9,20 +10,36 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/write_all.h"
 
 namespace platform {
 namespace {
 
-constexpr char kEnterBytes[] = "\x1b[?1049h\x1b[?7l\x1b[?25h";
+// Mouse reporting goes off as well: another program may have left it on, and
+// its reports would arrive as keys.
+constexpr char kEnterBytes[] =
+    "\x1b[?1049h\x1b[?7l\x1b[?25h"
+    "\x1b[?9l\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1005l\x1b[?1006l\x1b[?1015l";
 constexpr char kLeaveBytes[] = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
 
-// Signals that end the program; Ctrl-C and SIGQUIT too, since raw mode keeps them.
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int kAllSignals[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP,  SIGSEGV, SIGBUS,
-                               SIGFPE, SIGILL,  SIGABRT, SIGTSTP, SIGCONT, SIGWINCH};
+// Signals whose default action ends the program; Ctrl-C and SIGQUIT among them,
+// since raw mode keeps them.
+constexpr int kEndingSignals[] = {
+    SIGINT,    SIGTERM, SIGQUIT, SIGHUP,    SIGPIPE, SIGALRM, SIGUSR1,
+    SIGUSR2,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPWR,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
+constexpr int kJobSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
+
+// The crash handlers run here, so that a stack overflow still restores the terminal.
+constexpr size_t kSignalStackBytes = 64 * 1024;
+alignas(16) char signalStack[kSignalStackBytes];
+stack_t previousSignalStack{};
 
 // What the signal handlers need; set up before they are installed.
 struct Shared {
@@ -35,6 +52,36 @@ struct Shared {
 Shared shared;
 bool exists = false;
 struct sigaction previous[NSIG];
+
+template <size_t N>
+void AddAll(sigset_t& set, const int (&signals)[N]) {
+  for (int signal : signals) sigaddset(&set, signal);
+}
+
+// Every signal whose handler changes the terminal, except the crash signals,
+// which come from the code that runs and cannot wait.
+sigset_t AsyncSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  AddAll(set, kEndingSignals);
+  AddAll(set, kJobSignals);
+  return set;
+}
+
+// Holds the asynchronous signals back for its lifetime.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    const sigset_t held = AsyncSignals();
+    sigprocmask(SIG_BLOCK, &held, &before_);
+  }
+  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
 
 // --- Async-signal-safe pieces, used by the handlers and the normal paths alike.
 
@@ -63,26 +110,19 @@ void WakeUp() {
 void Install(int signal, void (*handler)(int), int flags) {
   struct sigaction action {};
   action.sa_handler = handler;
-  action.sa_flags = flags;
-  sigemptyset(&action.sa_mask);
-  for (int s : {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH})
-    sigaddset(&action.sa_mask, s);
+  action.sa_flags = flags | SA_ONSTACK;
+  action.sa_mask = AsyncSignals();
   sigaction(signal, &action, nullptr);
 }
 
 // --- Handlers.
 
 // Restores the terminal, then lets the signal take its default course (the
-// handler was reset on entry, the raised signal arrives when it returns).
+// handler was reset on entry, the raised signal arrives when it returns). A
+// crash signal comes back from the faulting instruction if raising it does not.
 void OnEndingSignal(int signal) {
   if (shared.wanted) LeaveNow();
   raise(signal);
-}
-
-// The terminal hung up: nobody is left to answer, the program ends normally.
-void OnHangUp(int) {
-  if (shared.wanted) LeaveNow();
-  _exit(0);
 }
 
 void OnStop(int) {
@@ -99,6 +139,13 @@ void OnStop(int) {
   raise(SIGTSTP);  // stops here until fg
   sigprocmask(SIG_BLOCK, &tstp, nullptr);
   Install(SIGTSTP, OnStop, SA_RESTART);
+  // Here after fg, or at once when the system discarded the stop because nobody
+  // could continue the program (its process group is orphaned): either way the
+  // program goes on and needs its modes and its screen.
+  if (shared.wanted) {
+    EnterNow();
+    WakeUp();
+  }
   errno = savedErrno;
 }
 
@@ -119,6 +166,16 @@ bool WasIgnored(int signal) {
   return previous[signal].sa_handler == SIG_IGN;
 }
 
+template <size_t N>
+void SavePrevious(const int (&signals)[N]) {
+  for (int signal : signals) sigaction(signal, nullptr, &previous[signal]);
+}
+
+template <size_t N>
+void RestorePrevious(const int (&signals)[N]) {
+  for (int signal : signals) sigaction(signal, &previous[signal], nullptr);
+}
+
 }  // namespace
 
 TerminalMode::TerminalMode(int inputFd, int outputFd) {
@@ -127,7 +184,7 @@ TerminalMode::TerminalMode(int inputFd, int outputFd) {
   if (tcgetattr(inputFd, &saved) != 0) throw std::runtime_error("input is no terminal");
   int wakePipe[2];
   if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
-    throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    throw std::system_error(errno, std::generic_category(), "pipe");
   exists = true;
 
   shared.inputFd = inputFd;
@@ -145,12 +202,18 @@ TerminalMode::TerminalMode(int inputFd, int outputFd) {
   shared.wakeRead = wakePipe[0];
   shared.wakeWrite = wakePipe[1];
 
-  for (int signal : kAllSignals) sigaction(signal, nullptr, &previous[signal]);
+  stack_t signalStackNow{};
+  signalStackNow.ss_sp = signalStack;
+  signalStackNow.ss_size = sizeof signalStack;
+  sigaltstack(&signalStackNow, &previousSignalStack);
+
+  SavePrevious(kEndingSignals);
+  SavePrevious(kCrashSignals);
+  SavePrevious(kJobSignals);
   // A signal the program was started with ignored (nohup, no job control) stays ignored.
   for (int signal : kEndingSignals)
     if (!WasIgnored(signal)) Install(signal, OnEndingSignal, SA_RESETHAND);
   for (int signal : kCrashSignals) Install(signal, OnEndingSignal, SA_RESETHAND);
-  if (!WasIgnored(SIGHUP)) Install(SIGHUP, OnHangUp, 0);
   if (!WasIgnored(SIGTSTP)) Install(SIGTSTP, OnStop, SA_RESTART);
   Install(SIGCONT, OnContinue, SA_RESTART);
   Install(SIGWINCH, OnResize, SA_RESTART);
@@ -160,22 +223,30 @@ TerminalMode::TerminalMode(int inputFd, int outputFd) {
 
 TerminalMode::~TerminalMode() {
   Leave();
-  for (int signal : kAllSignals) sigaction(signal, &previous[signal], nullptr);
+  RestorePrevious(kEndingSignals);
+  RestorePrevious(kCrashSignals);
+  RestorePrevious(kJobSignals);
+  sigaltstack(&previousSignalStack, nullptr);
   close(shared.wakeRead);
   close(shared.wakeWrite);
   shared.wakeRead = shared.wakeWrite = -1;
   exists = false;
 }
 
+// Both steps happen with the signals held back, so that no handler sees the
+// wish and the terminal disagree (a continue signal in between would enter
+// the modes again after leaving them).
 void TerminalMode::Enter() {
+  const SignalsHeld held;
   shared.wanted = 1;
   EnterNow();
 }
 
 void TerminalMode::Leave() {
+  const SignalsHeld held;
   if (!shared.wanted) return;
-  LeaveNow();
   shared.wanted = 0;
+  LeaveNow();
 }
 
 int TerminalMode::wakeFd() const {

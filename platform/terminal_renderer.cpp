@@ -33,6 +33,13 @@ std::vector<std::string> WrapWords(const std::string& text, size_t width) {
   return lines;
 }
 
+// The first width code points of a UTF-8 text.
+std::string CutToWidth(const std::string& text, size_t width) {
+  size_t pos = 0;
+  for (size_t count = 0; count < width && pos < text.size(); ++count) NextCodePoint(text, pos);
+  return text.substr(0, pos);
+}
+
 }  // namespace
 
 bool FitsScreen(TerminalSize size) {
@@ -120,10 +127,13 @@ std::string TerminalRenderer::TooSmallNotice(TerminalSize size) {
       "Bitte das Fenster vergrößern.",
   };
   const int width = size.columns > 0 ? size.columns : 1;
+  const int height = size.rows > 0 ? size.rows : 1;
+  // Clipped to the window: the lines that fit, each cut to the width.
   std::vector<std::string> lines;
   for (const auto& sentence : sentences)
-    for (auto& line : WrapWords(sentence, static_cast<size_t>(width)))
-      lines.push_back(std::move(line));
+    for (const auto& line : WrapWords(sentence, static_cast<size_t>(width)))
+      if (static_cast<int>(lines.size()) < height)
+        lines.push_back(CutToWidth(line, static_cast<size_t>(width)));
 
   std::string out(kClearAll);
   const int lineCount = static_cast<int>(lines.size());

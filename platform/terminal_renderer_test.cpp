@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
+
 namespace platform {
 namespace {
 
@@ -181,6 +183,48 @@ TEST(TerminalRenderer, TooSmallNoticeIsWrappedToANarrowTerminal) {
   EXPECT_EQ(joined,
             "Das Fenster ist zu klein: 20 x 12. ZORBIX braucht mindestens 80 x 25 Zeichen. "
             "Bitte das Fenster vergrößern.");
+}
+
+// The row and column of every cursor move of a notice, with the text that follows it.
+struct Placed {
+  int row, column;
+  std::string text;
+};
+std::vector<Placed> PlacedLines(const std::string& notice) {
+  std::vector<Placed> placed;
+  size_t pos = 0;
+  while ((pos = notice.find("\x1b[", pos)) != std::string::npos) {
+    pos += 2;
+    size_t end = pos;
+    while (end < notice.size() && !std::isalpha(static_cast<unsigned char>(notice[end]))) ++end;
+    if (end < notice.size() && notice[end] == 'H') {
+      const std::string numbers = notice.substr(pos, end - pos);
+      const size_t next = notice.find('\x1b', end);
+      placed.push_back({std::stoi(numbers), std::stoi(numbers.substr(numbers.find(';') + 1)),
+                        notice.substr(end + 1, next == std::string::npos ? next : next - end - 1)});
+    }
+    pos = end;
+  }
+  return placed;
+}
+
+TEST(TerminalRenderer, TooSmallNoticeIsClippedToATinyTerminal) {
+  for (const TerminalSize size : {TerminalSize{12, 4}, TerminalSize{5, 2}, TerminalSize{1, 1}}) {
+    TerminalRenderer renderer;
+    const auto placed = PlacedLines(renderer.TooSmallNotice(size));
+    ASSERT_EQ(static_cast<int>(placed.size()), size.rows) << size.columns;
+    for (size_t i = 0; i < placed.size(); ++i) {
+      EXPECT_EQ(placed[i].row, static_cast<int>(i) + 1) << size.columns;
+      EXPECT_GE(placed[i].column, 1);
+      EXPECT_LE(placed[i].column - 1 + static_cast<int>(CountCodePoints(placed[i].text)),
+                size.columns)
+          << placed[i].text;
+    }
+  }
+  TerminalRenderer renderer;
+  const auto placed = PlacedLines(renderer.TooSmallNotice({12, 4}));
+  EXPECT_EQ(placed[0].text, "Das Fenster");
+  EXPECT_EQ(placed[3].text, "4.");
 }
 
 TEST_F(TerminalRendererTest, ScreenIsRepaintedAfterTheNotice) {

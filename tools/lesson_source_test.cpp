@@ -71,7 +71,9 @@ TEST(LessonFileRoundTrip, SourcesComeBackFromTheWrittenFile) {
   ASSERT_EQ(*starts, (std::vector<int>{2, 6, 8, 9}));
   for (int topic = 1; topic <= 3; ++topic) {
     const int first = (*starts)[topic - 1];
-    EXPECT_EQ(TopicToUtf8(reader.ReadLines(first, (*starts)[topic] - first)), sources[topic - 1]);
+    const auto lines = reader.ReadLines(first, (*starts)[topic] - first);
+    ASSERT_TRUE(lines) << topic;
+    EXPECT_EQ(TopicToUtf8(*lines), sources[topic - 1]);
   }
 }
 

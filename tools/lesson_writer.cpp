@@ -80,9 +80,13 @@ int PrintLessonFile(const std::string& path, int onlyTopic) {
   for (int topic = 1; topic <= topics; ++topic) {
     const int first = (*starts)[topic - 1];
     const auto lines = reader.ReadLines(first, (*starts)[topic] - first);
+    if (!lines) {
+      std::cerr << "lesson_writer: " << path << ": topic " << topic << " is cut short\n";
+      return 1;
+    }
     if (onlyTopic != 0 && topic != onlyTopic) continue;
     if (onlyTopic == 0) std::cout << "### topic " << topic << "\n";
-    for (const auto& line : tools::TopicToUtf8(lines)) std::cout << line << "\n";
+    for (const auto& line : tools::TopicToUtf8(*lines)) std::cout << line << "\n";
   }
   return 0;
 }

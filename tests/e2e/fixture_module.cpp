@@ -23,5 +23,5 @@ void FixtureScreen() {
 
 int main(int argc, char* argv[]) {
   if (!kit::StartedByZorbix(argc, argv, std::cout)) return 0;
-  return platform::RunOnTerminal(FixtureScreen, false);
+  return platform::RunOnTerminal(FixtureScreen, false, argv[0]);
 }

@@ -9,6 +9,9 @@ import uuid
 
 
 class TmuxTerminal:
+    """command runs under a non-interactive shell; with command None the pane runs an
+    interactive shell with job control and the prompt "$ "."""
+
     def __init__(self, command, cwd=None, width=80, height=25, env=None):
         self.socket = "zorbix-e2e-" + uuid.uuid4().hex[:10]
         self.session = "e2e"
@@ -23,12 +26,14 @@ class TmuxTerminal:
             f"mv {self.status_file}.new {self.status_file}; exec sleep 600"
         )
         full_env = dict(os.environ)
-        full_env.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
+        full_env.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
+                         "PS1": "$ "})
         if env:
             full_env.update(env)
+        shell = ["-i"] if command is None else ["-c", script]
         self._tmux("-f", "/dev/null", "new-session", "-d", "-s", self.session,
                    "-x", str(width), "-y", str(height), "-c", cwd or os.getcwd(),
-                   "bash", "--norc", "--noprofile", "-c", script, env=full_env)
+                   "bash", "--norc", "--noprofile", *shell, env=full_env)
         self._tmux("set-option", "-g", "escape-time", "0")
         self._tmux("set-option", "-g", "status", "off")
         self._tmux("set-window-option", "-g", "aggressive-resize", "off")
@@ -105,6 +110,18 @@ class TmuxTerminal:
                     return int(content)
             time.sleep(0.02)
         raise AssertionError("program did not end; screen:\n" + self.screen())
+
+    def pane_flag(self, name):
+        """A tmux pane flag such as alternate_on or mouse_any_flag."""
+        return self._tmux("display-message", "-p", "-t", self.session,
+                          "#{" + name + "}").stdout.strip() == "1"
+
+    def alternate_screen(self):
+        return self.pane_flag("alternate_on")
+
+    def send_bytes(self, data):
+        """Raw bytes, as a terminal would send them."""
+        self._tmux("send-keys", "-t", self.session, "-H", *(f"{b:02x}" for b in data))
 
     def stty_unchanged(self):
         with open(self.stty_file + ".before") as b, open(self.stty_file + ".after") as a:
