@@ -14,6 +14,8 @@
 #include "main/module_launch.h"
 #include "main/screen.h"
 #include "platform/console.h"
+#include "teacher/addition_teacher.h"
+#include "teacher/subtraction_teacher.h"
 
 namespace zorbix {
 namespace {
@@ -219,8 +221,8 @@ const MenuLayout kQuantities = {
 // PracticeWithHints, PracticeWithoutHints).
 using Teacher = void (*)(int mode);
 constexpr Teacher kTeachers[] = {
-    nullptr,  // AdditionTeacher
-    nullptr,  // SubtractionTeacher
+    teacher::AdditionTeacher,
+    teacher::SubtractionTeacher,
     nullptr,  // MultiplicationTeacher
     nullptr,  // DivisionTeacher
 };
