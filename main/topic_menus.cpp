@@ -221,8 +221,7 @@ const MenuLayout kQuantities = {
 // PracticeWithHints, PracticeWithoutHints).
 using Teacher = void (*)(int mode);
 constexpr Teacher kTeachers[] = {
-    teacher::AdditionTeacher,
-    teacher::SubtractionTeacher,
+    teacher::AdditionTeacher, teacher::SubtractionTeacher,
     nullptr,  // MultiplicationTeacher
     nullptr,  // DivisionTeacher
 };

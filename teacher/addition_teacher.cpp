@@ -85,8 +85,8 @@ bool AdditionTeacherImpl::RunOwnProblem() {
   constexpr int top = 3, right = 48;
   const uint8_t panelAttr = PanelAttr(Mode::kOwnProblems);
   Write(InlineAt(18, 19), InlineAttr(kLegendAttr), " [ESC] ", InlineAt(33, 19),
-        InlineAttr(kFieldAttr), "[ Eingabe ]", InlineAt(52, 19), InlineAttr(kLegendAttr),
-        " [<┘] ", InlineAttr(panelAttr));
+        InlineAttr(kFieldAttr), "[ Eingabe ]", InlineAt(52, 19), InlineAttr(kLegendAttr), " [<┘] ",
+        InlineAttr(panelAttr));
   std::vector<std::string> summands(kMaxSummands);
   int count = 0, width = 0;
   int64_t sum = 0;
@@ -115,9 +115,8 @@ bool AdditionTeacherImpl::RunOwnProblem() {
         sum += std::stoll(summands[k]);
         width = std::max(width, static_cast<int>(summands[k].size()));
       }
-      Write(InlineAt(23, top + count + 1), Blanks(40), InlineAt(right - kDigitPitch * width,
-                                                                 top + count + 1),
-            Rule(kDigitPitch * width + 2));
+      Write(InlineAt(23, top + count + 1), Blanks(40),
+            InlineAt(right - kDigitPitch * width, top + count + 1), Rule(kDigitPitch * width + 2));
       Write(InlineAt(23, top + count + 2), Blanks(30), InlineAt(right + 5, top + count + 2),
             "<──  Summe");
       WriteSpacedDigits(right, top + count + 2, true, 1, std::to_string(sum));
@@ -133,8 +132,8 @@ bool AdditionTeacherImpl::RunOwnProblem() {
     const int sign = right - kDigitPitch * width;
     Write(InlineAt(23, R - 2), Blanks(30), InlineAt(right + 5, R - 2), InlineColor(kit::kYellow),
           "<──  Übertrag", InlineColor(kit::kWhite), InlineAt(sign, R - 2), "+",
-          InlineAt(sign, R - 1), Rule(kDigitPitch * width + 2), Blanks(20),
-          InlineAt(right + 5, R), "<──  Summe");
+          InlineAt(sign, R - 1), Rule(kDigitPitch * width + 2), Blanks(20), InlineAt(right + 5, R),
+          "<──  Summe");
     WriteSpacedDigits(right, R, true, 1, std::to_string(sum));
     WriteCarries(columns, right, R - 2);
   }

@@ -10,7 +10,8 @@ namespace teacher {
 
 ColumnProblem AdditionColumns(const std::vector<std::string>& summands, int width, char filler) {
   ColumnProblem problem;
-  for (const std::string& summand : summands) problem.rows.push_back(PadLeft(summand, width, filler));
+  for (const std::string& summand : summands)
+    problem.rows.push_back(PadLeft(summand, width, filler));
   return problem;
 }
 

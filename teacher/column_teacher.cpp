@@ -21,9 +21,9 @@ using kit::InlineAttr;
 using kit::InlineColor;
 using kit::Write;
 
-constexpr uint8_t kTitleAttr = kit::Attr(kit::kBlue, kit::kLightGrey);   // 113
-constexpr uint8_t kKeyAttr = kit::Attr(kit::kWhite, kit::kBlue);         // 31
-constexpr uint8_t kDoneAttr = kit::Attr(kit::kWhite, kit::kRed);         // 79
+constexpr uint8_t kTitleAttr = kit::Attr(kit::kBlue, kit::kLightGrey);    // 113
+constexpr uint8_t kKeyAttr = kit::Attr(kit::kWhite, kit::kBlue);          // 31
+constexpr uint8_t kDoneAttr = kit::Attr(kit::kWhite, kit::kRed);          // 79
 constexpr uint8_t kVerdictAttr = kit::Attr(kit::kYellow, kit::kMagenta);  // 94
 constexpr int kBorderRow = 19;
 constexpr int kHintMarkRow = 16;
@@ -162,9 +162,9 @@ bool ColumnTeacher::Examples() {
         InlineAttr(panelAttr));
   if (kind_.plusSign) Write(InlineAt(sheet.signColumn, R - 2), "+");
   WriteRule(sheet, R - 1);
-  Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColor(kit::kBlue),
-        kind_.operationLabel, InlineAt(right + kLabelGap, R), InlineColor(kit::kLightCyan),
-        "<──  Stelle (▲)", InlineAttr(panelAttr), InlineAt(right, R));
+  Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColor(kit::kBlue), kind_.operationLabel,
+        InlineAt(right + kLabelGap, R), InlineColor(kit::kLightCyan), "<──  Stelle (▲)",
+        InlineAttr(panelAttr), InlineAt(right, R));
   platform::Pause(500);
 
   const std::vector<ColumnStep> steps = ColumnSteps(sheet.columns);
@@ -205,8 +205,7 @@ bool ColumnTeacher::PracticeWithHints() {
   if (kind_.plusSign) Write(InlineAt(sheet.signColumn, R - 2), "+");
   WriteRule(sheet, R - 1);
   Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColor(kit::kLightCyan),
-        kind_.operationLabel, InlineAt(right + kLabelGap, R), "<──  Stelle",
-        InlineAttr(panelAttr));
+        kind_.operationLabel, InlineAt(right + kLabelGap, R), "<──  Stelle", InlineAttr(panelAttr));
 
   const std::vector<ColumnStep> steps = ColumnSteps(sheet.columns);
   for (const ColumnStep& step : steps) {
@@ -264,8 +263,7 @@ bool ColumnTeacher::PracticeWithoutHints() {
   if (kind_.plusSign) Write(InlineAt(sheet.signColumn, sheet.LastShownRow()), "+");
   WriteRule(sheet, R - 1);
   Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColor(kit::kLightCyan),
-        kind_.operationLabel, InlineAt(right + kLabelGap, R), "<──  Stelle",
-        InlineAttr(panelAttr));
+        kind_.operationLabel, InlineAt(right + kLabelGap, R), "<──  Stelle", InlineAttr(panelAttr));
 
   const int64_t typed = ReadDigitsLeftward(right, R, digits_ + 1, true, sheet.markerRow);
   if (typed == kEntryEscaped) return false;
@@ -292,8 +290,7 @@ bool ColumnTeacher::PracticeWithoutHints() {
     Write(InlineAt(14, 17), InlineAttr(kVerdictAttr),
           "        Leider  hast  Du  Dich  verrechnet !      ", InlineAttr(panelAttr));
   }
-  Write(InlineAt(32, kBorderRow), InlineAttr(kVerdictAttr), "[  fertig!  ]",
-        InlineAttr(panelAttr));
+  Write(InlineAt(32, kBorderRow), InlineAttr(kVerdictAttr), "[  fertig!  ]", InlineAttr(panelAttr));
   return true;
 }
 

@@ -88,8 +88,8 @@ constexpr int kLegendRow = 19;
 void DrawLegend() {
   const uint8_t panelAttr = platform::Screen().attribute();
   Write(InlineAt(13, kLegendRow), " [<─] = Löschen ", InlineAt(32, kLegendRow),
-        InlineAttr(kit::Attr(kit::kWhite, kit::kGreen)), "[ Eingabe ... ]",
-        InlineAttr(panelAttr), InlineAt(50, kLegendRow), " [<┘] = Abschluß ");
+        InlineAttr(kit::Attr(kit::kWhite, kit::kGreen)), "[ Eingabe ... ]", InlineAttr(panelAttr),
+        InlineAt(50, kLegendRow), " [<┘] = Abschluß ");
 }
 
 }  // namespace
@@ -109,8 +109,7 @@ int64_t ReadDigitsLeftward(int column, int row, int maxDigits, const LeftwardOpt
     if (key.Is(kit::kBackspace)) entry.Erase();
     if (key.IsDigit()) entry.Type(static_cast<char>(key.code));
   }
-  if (options.withLegend)
-    Write(InlineAt(13, kLegendRow), Rule(options.legendBorderLength));
+  if (options.withLegend) Write(InlineAt(13, kLegendRow), Rule(options.legendBorderLength));
   return entry.Value();
 }
 

@@ -60,7 +60,8 @@ class SubtractionTeacherImpl : public ColumnTeacher {
     sheet.signColumn = sheet.right - kDigitPitch * static_cast<int>(minuend.size());
     sheet.shown.push_back(minuend);
     std::vector<std::string> subtrahends;
-    for (int32_t subtrahend : problem.subtrahends) subtrahends.push_back(std::to_string(subtrahend));
+    for (int32_t subtrahend : problem.subtrahends)
+      subtrahends.push_back(std::to_string(subtrahend));
     sheet.shown.insert(sheet.shown.end(), subtrahends.begin(), subtrahends.end());
     sheet.result = std::to_string(problem.difference);
     sheet.resultValue = problem.difference;
@@ -98,8 +99,8 @@ bool SubtractionTeacherImpl::RunOwnProblem() {
   constexpr int top = 3, right = 48;
   const uint8_t panelAttr = PanelAttr(Mode::kOwnProblems);
   Write(InlineAt(18, 19), InlineAttr(kLegendAttr), " [ESC] ", InlineAt(33, 19),
-        InlineAttr(kFieldAttr), "[ Eingabe ]", InlineAt(52, 19), InlineAttr(kLegendAttr),
-        " [<┘] ", InlineAttr(panelAttr));
+        InlineAttr(kFieldAttr), "[ Eingabe ]", InlineAt(52, 19), InlineAttr(kLegendAttr), " [<┘] ",
+        InlineAttr(panelAttr));
   std::vector<std::string> entries(kEntries);
   int count = 0, width = 0;
   int minusColumn = right;
@@ -133,8 +134,8 @@ bool SubtractionTeacherImpl::RunOwnProblem() {
     entries[i] = std::to_string(value);
     const int digits = static_cast<int>(entries[i].size());
     if (i == 0) minusColumn = right - kDigitPitch * digits;
-    Write(InlineAt(20, top + i), Blanks(50), InlineAt(53, top + i), InlineAttr(kLegendAttr), i,
-          ".", InlineAttr(panelAttr));
+    Write(InlineAt(20, top + i), Blanks(50), InlineAt(53, top + i), InlineAttr(kLegendAttr), i, ".",
+          InlineAttr(panelAttr));
     WriteSpacedDigits(right, top + i, true, 1, entries[i]);
     if (i >= 1) {
       const bool wider = digits > static_cast<int>(entries[0].size());
@@ -173,16 +174,15 @@ bool SubtractionTeacherImpl::RunOwnProblem() {
     const std::vector<std::string> subtrahends(entries.begin() + 1, entries.begin() + 1 + count);
     const ColumnProblem columns = SubtractionColumns(subtrahends, differenceText, width, '0');
     const int R = top + count + 3;  // the difference; R - 2 carries, R - 1 the rule
-    Write(InlineAt(minusColumn, R - 2), Blanks(right - minusColumn + 6),
-          InlineColor(kit::kYellow), "<──  Übertrag", InlineColor(kit::kWhite));
+    Write(InlineAt(minusColumn, R - 2), Blanks(right - minusColumn + 6), InlineColor(kit::kYellow),
+          "<──  Übertrag", InlineColor(kit::kWhite));
     Write(InlineAt(minusColumn, R - 1), Blanks(72 - minusColumn), InlineAt(minusColumn, R - 1),
           Rule(right - minusColumn + 1), InlineAt(53, R), "<──  Differenz");
     WriteSpacedDigits(right, R, true, 1, differenceText);
     WriteCarries(columns, right, R - 2);
   }
   Write(InlineAt(19, 17), Blanks(42), InlineAt(17, 19), Rule(41));
-  if (done)
-    Write(InlineAt(32, 18), InlineAttr(kDoneAttr), "[  fertig!  ]", InlineAttr(panelAttr));
+  if (done) Write(InlineAt(32, 18), InlineAttr(kDoneAttr), "[  fertig!  ]", InlineAttr(panelAttr));
   return true;
 }
 
