@@ -73,8 +73,9 @@ TEST(AdditionTeacherOwnProblems, ShowsTheSumWhileTypingThenCarriesAndTheFinalFor
   // Summands, the plus sign and the carries above the rule, the sum below it.
   EXPECT_EQ(console.Text(41, 8, 30), Spaced(41, 30, 50, "697").Put(55, "1.").Text());
   EXPECT_EQ(console.Text(41, 9, 30), Spaced(41, 30, 50, "193").Put(55, "2.").Text());
-  EXPECT_EQ(console.Text(41, 10, 30),
-            ExpectedRow(41, 30).Put(41, "+").Put(44, "1").Put(47, "1").Put(55, "<──  Übertrag").Text());
+  EXPECT_EQ(
+      console.Text(41, 10, 30),
+      ExpectedRow(41, 30).Put(41, "+").Put(44, "1").Put(47, "1").Put(55, "<──  Übertrag").Text());
   EXPECT_EQ(console.Text(41, 11, 30), ExpectedRow(41, 30).Put(41, Repeat("─", 11)).Text());
   EXPECT_EQ(console.Text(41, 12, 30), Spaced(41, 30, 50, "890").Put(55, "<──  Summe").Text());
   EXPECT_EQ(console.Attr(44, 10), 0x2E);  // carries yellow on green
@@ -132,8 +133,8 @@ TEST(AdditionTeacherExamples, WorksEachColumnThenShowsTheFinishedProblem) {
   std::string hint;
   for (auto d = units.digits.rbegin(); d != units.digits.rend(); ++d)
     hint += std::to_string(*d) + " + ";
-  hint = hint.substr(0, hint.size() - 2) + " =  " + std::to_string(units.total) +
-         "  ──> Stelle " + std::to_string(units.answer);
+  hint = hint.substr(0, hint.size() - 2) + " =  " + std::to_string(units.total) + "  ──> Stelle " +
+         std::to_string(units.answer);
   EXPECT_EQ(unitsHint, ExpectedRow(11, 30).Put(11, hint).Text());
   EXPECT_EQ(keyLabel, "[ T A S T E ]");
 
@@ -233,7 +234,8 @@ TEST(AdditionTeacherPracticeWithoutHints, JudgesTheTypedSumAndCorrectsAWrongOne)
     if (right) {
       EXPECT_EQ(rows[0], ExpectedRow(25, 40).Put(31, Repeat("─", 9)).Text());
       EXPECT_EQ(rows[1], Spaced(25, 40, 38, sum).Put(43, "<──  S u m m e").Text());
-      EXPECT_EQ(verdict, ExpectedRow(16, 50).Put(19, "       Du  hast  richtig  gerechnet !       ").Text());
+      EXPECT_EQ(verdict,
+                ExpectedRow(16, 50).Put(19, "       Du  hast  richtig  gerechnet !       ").Text());
     } else {
       ExpectedRow carries(25, 40);
       const std::vector<ColumnStep> steps = ColumnSteps(AdditionColumns(Texts(problem), 2, '0'));
@@ -242,7 +244,9 @@ TEST(AdditionTeacherPracticeWithoutHints, JudgesTheTypedSumAndCorrectsAWrongOne)
       EXPECT_EQ(rows[1], ExpectedRow(25, 40).Put(32, Repeat("─", 8)).Text());
       EXPECT_EQ(rows[2], Spaced(25, 40, 38, typed).Put(43, "<──  Fehler").Text());
       EXPECT_EQ(rows[3], Spaced(25, 40, 38, sum).Put(43, "<──  S u m m e").Text());
-      EXPECT_EQ(verdict, ExpectedRow(16, 50).Put(16, "        Leider  hast  Du  Dich  verrechnet !      ").Text());
+      EXPECT_EQ(
+          verdict,
+          ExpectedRow(16, 50).Put(16, "        Leider  hast  Du  Dich  verrechnet !      ").Text());
     }
     EXPECT_EQ(border, "[  fertig!  ]");
   }
