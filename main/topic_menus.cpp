@@ -19,6 +19,8 @@
 #include "platform/cp437.h"
 #include "quantities/conversion_training.h"
 #include "quantities/time_span_training.h"
+#include "teacher/addition_teacher.h"
+#include "teacher/subtraction_teacher.h"
 
 namespace zorbix {
 namespace {
@@ -227,8 +229,7 @@ const MenuLayout kQuantities = {
 // PracticeWithHints, PracticeWithoutHints).
 using Teacher = void (*)(int mode);
 constexpr Teacher kTeachers[] = {
-    nullptr,  // AdditionTeacher
-    nullptr,  // SubtractionTeacher
+    teacher::AdditionTeacher, teacher::SubtractionTeacher,
     nullptr,  // MultiplicationTeacher
     nullptr,  // DivisionTeacher
 };

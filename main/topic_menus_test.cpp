@@ -344,16 +344,17 @@ TEST(TopicMenus, MarkerReturnsToTheItemChosenLast) {
 
 TEST(TopicMenus, TeacherItemsOpenTheTeacherModeMenuAndComeBack) {
   TestConsole console;
-  // Item 3 of written arithmetic, then item 2 of the teacher-mode menu, Esc, Esc.
-  console.Type("3").Type("2").Key(kit::kEsc).Key(kit::kEsc);
+  // Item 3 of written arithmetic, then item 2 of the teacher-mode menu; in the teacher Esc
+  // ends the entry and Esc at the continue prompt leaves it; then Esc, Esc.
+  console.Type("3").Type("2").Key(kit::kEsc).Key(kit::kEsc).Key(kit::kEsc).Key(kit::kEsc);
   std::string teacherTitle, teacherMarker, writtenMarker;
   console.OnKeyRead([&](TestConsole& t) {
     if (t.KeysRead() == 1) {
       teacherTitle = t.Row(2);
       t.screen().At(40, 1).code = 'X';  // to see whether the frame is drawn again
     }
-    if (t.KeysRead() == 2) teacherMarker = t.Text(21, 11, 6) + t.Text(40, 1, 1);
-    if (t.KeysRead() == 3) writtenMarker = t.Text(20, 9, 6);
+    if (t.KeysRead() == 4) teacherMarker = t.Text(21, 11, 6) + t.Text(40, 1, 1);
+    if (t.KeysRead() == 5) writtenMarker = t.Text(20, 9, 6);
   });
   WrittenArithmeticMenu();
   EXPECT_NE(teacherTitle.find("T E A C H E R - S U B T R A K T I O N"), std::string::npos);
