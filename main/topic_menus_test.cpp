@@ -465,7 +465,7 @@ TEST_F(TopicMenuLessonTest, EveryItemStartsItsTargetAndTheMenuComesBack) {
       {"divisors", DivisorsMenu, 8, 18, 6, {2, 3, 4, 5, 6, 7}},
       {"multiples", MultiplesMenu, 5, 18, 8, {2, 3, 4, 5}},
       {"quantities", QuantitiesMenu, 6, 20, 8, {}},
-      {"teacher modes", OpenTeacherSubtraction, 4, 21, 9, {1, 2, 3, 4}},
+      {"teacher modes", OpenTeacherSubtraction, 4, 21, 9, {}},
   };
   for (const auto& menu : menus) {
     for (int item = 1; item <= menu.count; ++item) {

@@ -17,9 +17,9 @@ namespace {
 
 using kit::kEnter;
 using kit::kEsc;
+using platform::Repeated;
 using platform::TestConsole;
 using teacher::testing::ExpectedRow;
-using teacher::testing::Repeat;
 
 // The panels of modes 2-4 stand at (3, 5): panel column c is screen column c + 2, panel
 // row r screen row r + 4.
@@ -67,7 +67,7 @@ TEST(AdditionTeacherOwnProblems, ShowsTheSumWhileTypingThenCarriesAndTheFinalFor
   EXPECT_EQ(choiceMark, "Teacher 2");
   EXPECT_EQ(console.Text(26, 5, 29), "[ W a h l - A u f g a b e n ]");
   EXPECT_EQ(console.Attr(26, 5), 113);
-  EXPECT_EQ(sumLine, ExpectedRow(41, 30).Put(41, Repeat("─", 11)).Text());
+  EXPECT_EQ(sumLine, ExpectedRow(41, 30).Put(41, Repeated("─", 11)).Text());
   EXPECT_EQ(sumRow, Spaced(41, 30, 50, "890").Put(55, "<──  Summe").Text());
 
   // Summands, the plus sign and the carries above the rule, the sum below it.
@@ -76,7 +76,7 @@ TEST(AdditionTeacherOwnProblems, ShowsTheSumWhileTypingThenCarriesAndTheFinalFor
   EXPECT_EQ(
       console.Text(41, 10, 30),
       ExpectedRow(41, 30).Put(41, "+").Put(44, "1").Put(47, "1").Put(55, "<──  Übertrag").Text());
-  EXPECT_EQ(console.Text(41, 11, 30), ExpectedRow(41, 30).Put(41, Repeat("─", 11)).Text());
+  EXPECT_EQ(console.Text(41, 11, 30), ExpectedRow(41, 30).Put(41, Repeated("─", 11)).Text());
   EXPECT_EQ(console.Text(41, 12, 30), Spaced(41, 30, 50, "890").Put(55, "<──  Summe").Text());
   EXPECT_EQ(console.Attr(44, 10), 0x2E);  // carries yellow on green
   EXPECT_EQ(console.Attr(55, 10), 0x2E);
@@ -84,7 +84,7 @@ TEST(AdditionTeacherOwnProblems, ShowsTheSumWhileTypingThenCarriesAndTheFinalFor
   EXPECT_EQ(console.Text(21, 21, 40), std::string(40, ' '));
   EXPECT_EQ(console.Text(34, 22, 13), "[  fertig!  ]");
   EXPECT_EQ(console.Attr(34, 22), 79);
-  EXPECT_EQ(console.Text(19, 23, 41), Repeat("─", 41));
+  EXPECT_EQ(console.Text(19, 23, 41), Repeated("─", 41));
   EXPECT_EQ(console.Text(1, 25, 35), "W e i t e r   m i t  . . .  [Taste]");
 }
 
@@ -144,7 +144,7 @@ TEST(AdditionTeacherExamples, WorksEachColumnThenShowsTheFinishedProblem) {
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0], Spaced(30, 30, 40, Texts(problem)[0]).Text());
   EXPECT_EQ(rows[1], Spaced(30, 30, 40, Texts(problem)[1]).Put(34, "+").Text());
-  EXPECT_EQ(rows[2], ExpectedRow(30, 30).Put(33, Repeat("─", 9)).Text());
+  EXPECT_EQ(rows[2], ExpectedRow(30, 30).Put(33, Repeated("─", 9)).Text());
   EXPECT_EQ(rows[3], Spaced(30, 30, 40, sum).Put(45, "<──  S u m m e").Text());
   EXPECT_EQ(rows[4], std::string(30, ' '));  // no carries, no lower marker
   EXPECT_EQ(fertig, "[  fertig!  ]");
@@ -232,7 +232,7 @@ TEST(AdditionTeacherPracticeWithoutHints, JudgesTheTypedSumAndCorrectsAWrongOne)
     ASSERT_EQ(rows.size(), 4u);
     // Panel rows 9..12: right 36 is screen column 38, the labels at screen column 43.
     if (right) {
-      EXPECT_EQ(rows[0], ExpectedRow(25, 40).Put(31, Repeat("─", 9)).Text());
+      EXPECT_EQ(rows[0], ExpectedRow(25, 40).Put(31, Repeated("─", 9)).Text());
       EXPECT_EQ(rows[1], Spaced(25, 40, 38, sum).Put(43, "<──  S u m m e").Text());
       EXPECT_EQ(verdict,
                 ExpectedRow(16, 50).Put(19, "       Du  hast  richtig  gerechnet !       ").Text());
@@ -241,7 +241,7 @@ TEST(AdditionTeacherPracticeWithoutHints, JudgesTheTypedSumAndCorrectsAWrongOne)
       const std::vector<ColumnStep> steps = ColumnSteps(AdditionColumns(Texts(problem), 2, '0'));
       if (steps[0].carriesOn()) carries.Put(35, std::to_string(steps[0].carryOut));
       EXPECT_EQ(rows[0], carries.Put(43, "<──  Übertrag").Text());
-      EXPECT_EQ(rows[1], ExpectedRow(25, 40).Put(32, Repeat("─", 8)).Text());
+      EXPECT_EQ(rows[1], ExpectedRow(25, 40).Put(32, Repeated("─", 8)).Text());
       EXPECT_EQ(rows[2], Spaced(25, 40, 38, typed).Put(43, "<──  Fehler").Text());
       EXPECT_EQ(rows[3], Spaced(25, 40, 38, sum).Put(43, "<──  S u m m e").Text());
       EXPECT_EQ(

@@ -12,9 +12,9 @@
 namespace teacher {
 namespace {
 
+using platform::Repeated;
 using platform::TestConsole;
 using teacher::testing::ExpectedRow;
-using teacher::testing::Repeat;
 
 // Box position (6, 8): panel column c is screen column c + 5, panel row r screen row r + 7.
 std::string BoxText(const TestConsole& console, int column, int row, int count) {
@@ -32,16 +32,16 @@ TEST(ExamplesBoxes, AdditionBoxShowsThreeWorkedSums) {
   TestConsole console;
   AdditionExamplesBox();
   EXPECT_EQ(console.Text(6, 8, 70),
-            " ┌" + Repeat("─", 21) + "<  B e i s p i e l e  >" + Repeat("─", 22) + "┐ ");
+            " ┌" + Repeated("─", 21) + "<  B e i s p i e l e  >" + Repeated("─", 22) + "┐ ");
   const std::string expected[] = {
       Row({{7, "2 Summanden"}, {29, "3  Summanden"}, {51, "4  Summanden"}}),
       Row({{7, "3 Stellen"}, {29, "4  Stellen"}, {51, "5  Stellen"}}),
       Row({}),
       Row({{7, "   6  9  7"}, {26, "   3  2  9  4"}, {48, "      2  9  5  0"}}),
       Row({{7, "+  1  9  3"}, {26, "   8  2  4  9"}, {48, "         6  6  9"}}),
-      Row({{7, Repeat("─", 10)}, {26, "+  6  7  9  9"}, {48, "   1  7  8  1  4"}}),
-      Row({{7, "   8  9  0"}, {26, Repeat("─", 13)}, {48, "+  3  8  8  0  7"}}),
-      Row({{26, "1  8  3  4  2"}, {48, Repeat("─", 16)}}),
+      Row({{7, Repeated("─", 10)}, {26, "+  6  7  9  9"}, {48, "   1  7  8  1  4"}}),
+      Row({{7, "   8  9  0"}, {26, Repeated("─", 13)}, {48, "+  3  8  8  0  7"}}),
+      Row({{26, "1  8  3  4  2"}, {48, Repeated("─", 16)}}),
       Row({{48, "   6  0  2  4  0"}}),
   };
   for (int i = 0; i < 9; ++i) EXPECT_EQ(BoxText(console, 3, 3 + i, 66), expected[i]) << i;
@@ -60,9 +60,9 @@ TEST(ExamplesBoxes, SubtractionBoxGivesEachSubtrahendItsSign) {
       Row({}),
       Row({{7, "   3  5  2"}, {24, "   7  4  4  2  5"}, {46, "   8  3  3  1  9  1"}}),
       Row({{7, "-  2  6  9"}, {24, "-  3  5  7  4  3"}, {46, "-  1  0  2  8  2  5"}}),
-      Row({{7, Repeat("─", 10)}, {24, "-     2  8  6  1"}, {46, "-  2  7  1  9  5  4"}}),
-      Row({{7, "      8  3"}, {24, Repeat("─", 16)}, {46, "-     9  5  4  3  2"}}),
-      Row({{24, "   3  5  8  2  1"}, {46, Repeat("─", 19)}}),
+      Row({{7, Repeated("─", 10)}, {24, "-     2  8  6  1"}, {46, "-  2  7  1  9  5  4"}}),
+      Row({{7, "      8  3"}, {24, Repeated("─", 16)}, {46, "-     9  5  4  3  2"}}),
+      Row({{24, "   3  5  8  2  1"}, {46, Repeated("─", 19)}}),
       Row({{46, "   3  6  2  9  8  0"}}),
   };
   for (int i = 0; i < 9; ++i) EXPECT_EQ(BoxText(console, 3, 3 + i, 66), expected[i]) << i;

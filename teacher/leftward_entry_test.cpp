@@ -7,6 +7,7 @@
 
 #include "kit/keys.h"
 #include "kit/test_screen.h"
+#include "platform/cp437.h"
 #include "platform/test_console.h"
 
 namespace teacher {
@@ -92,7 +93,7 @@ TEST(ReadDigitsLeftward, LegendStandsOnTheBorderDuringTheEntry) {
   EXPECT_EQ(duringEntry, " [<─] = Löschen    [ Eingabe ... ]    [<┘] = Abschluß ");
   EXPECT_EQ(labelAttr, 31);  // the panel's own attribute
   EXPECT_EQ(inputAttr, 47);
-  EXPECT_EQ(console.Text(13, 19, 56), kit::testing::Repeat("─", 55) + " ");
+  EXPECT_EQ(console.Text(13, 19, 56), platform::Repeated("─", 55) + " ");
 }
 
 TEST(ReadDigitsLeftward, TenDigitsAreBuiltWithoutOverflow) {

@@ -17,9 +17,9 @@ namespace {
 
 using kit::kEnter;
 using kit::kEsc;
+using platform::Repeated;
 using platform::TestConsole;
 using teacher::testing::ExpectedRow;
-using teacher::testing::Repeat;
 
 // A number at the digit pitch with its units on screen column right.
 ExpectedRow Spaced(int first, int count, int right, const std::string& digits) {
@@ -45,7 +45,7 @@ TEST(SubtractionTeacherOwnProblems, ShowsTheDifferenceThenCarriesAndTheFinalForm
   SubtractionTeacher(2);
   EXPECT_EQ(console.KeysLeft(), 0u);
   ASSERT_EQ(whileTyping.size(), 2u);
-  EXPECT_EQ(whileTyping[0], ExpectedRow(41, 30).Put(41, Repeat("─", 10)).Text());
+  EXPECT_EQ(whileTyping[0], ExpectedRow(41, 30).Put(41, Repeated("─", 10)).Text());
   EXPECT_EQ(whileTyping[1], Spaced(41, 30, 50, "83").Put(55, "<──  Differenz").Text());
   ASSERT_EQ(finished.size(), 5u);
   EXPECT_EQ(finished[0], Spaced(41, 30, 50, "352").Put(55, "0.").Text());
@@ -53,11 +53,11 @@ TEST(SubtractionTeacherOwnProblems, ShowsTheDifferenceThenCarriesAndTheFinalForm
   // 9 + 3 = 12 and 1 + 6 + 8 = 15 carry on; 1 + 2 + 0 = 3 ends the minuend.
   EXPECT_EQ(finished[2],
             ExpectedRow(41, 30).Put(44, "1").Put(47, "1").Put(56, "<──  Übertrag").Text());
-  EXPECT_EQ(finished[3], ExpectedRow(41, 30).Put(41, Repeat("─", 10)).Text());
+  EXPECT_EQ(finished[3], ExpectedRow(41, 30).Put(41, Repeated("─", 10)).Text());
   EXPECT_EQ(finished[4], Spaced(41, 30, 50, "83").Put(55, "<──  Differenz").Text());
   EXPECT_EQ(console.Attr(44, 9), 0x2E);
   EXPECT_EQ(console.Text(34, 22, 13), "[  fertig!  ]");
-  EXPECT_EQ(console.Text(19, 23, 41), Repeat("─", 41));
+  EXPECT_EQ(console.Text(19, 23, 41), Repeated("─", 41));
 }
 
 TEST(SubtractionTeacherOwnProblems, RefusesASmallMinuendAndTooLargeSubtrahends) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp437.h"
+
 namespace teacher::testing {
 
 // Columns first .. first + count - 1 of a row, blank until texts are put into them.
@@ -33,11 +35,5 @@ class ExpectedRow {
   int first_;
   std::vector<std::string> cells_;
 };
-
-inline std::string Repeat(std::string_view piece, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
-  return text;
-}
 
 }  // namespace teacher::testing
