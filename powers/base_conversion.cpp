@@ -56,8 +56,7 @@ std::vector<PlaceValueTerm> PlaceValueTerms(const std::vector<int>& digits, int 
 
 DecimalEntryLimit DecimalToBaseLimit(int base) {
   constexpr DecimalEntryLimit kLimits[] = {
-      {3, 512},    {5, 19683},  {6, 262144}, {7, 1953125},
-      {6, 279936}, {6, 823543}, {6, 262144},
+      {3, 512}, {5, 19683}, {6, 262144}, {7, 1953125}, {6, 279936}, {6, 823543}, {6, 262144},
   };
   return kLimits[base - kLowestBase];
 }

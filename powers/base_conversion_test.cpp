@@ -88,10 +88,17 @@ TEST(RomanText, WritesLettersSpacedAndUnitsUnspaced) {
     int n;
     const char* text;
   } cases[] = {
-      {1998, " M C M X C VIII"}, {14, " X IV"},         {444, " C D X L IV"},
-      {1994, " M C M X C IV"},   {3888, " M M M D C C C L X X X VIII"},
-      {49, " X L IX"},           {4, " IV"},            {3, "III"},
-      {2000, " M M"},            {0, ""},               {9999, " M M M M M M M M M C M X C IX"},
+      {1998, " M C M X C VIII"},
+      {14, " X IV"},
+      {444, " C D X L IV"},
+      {1994, " M C M X C IV"},
+      {3888, " M M M D C C C L X X X VIII"},
+      {49, " X L IX"},
+      {4, " IV"},
+      {3, "III"},
+      {2000, " M M"},
+      {0, ""},
+      {9999, " M M M M M M M M M C M X C IX"},
       {590, " D X C"},
   };
   for (const auto& c : cases) EXPECT_EQ(RomanText(c.n), c.text) << c.n;

@@ -45,10 +45,20 @@ TEST(IsPrime, TrialDivisionUpToTheSquareRoot) {
   const struct {
     int32_t n;
     bool prime;
-  } cases[] = {{2, true},          {3, true},           {4, false},         {25, false},
-               {49, false},        {97, true},          {1, false},         {0, false},
-               {-7, false},        {999999937, true},   {999999999, false}, {2147483647, true},
-               {2147117569, false} /* 46337^2 */, {2146654199, false} /* 46327 * 46337 */};
+  } cases[] = {{2, true},
+               {3, true},
+               {4, false},
+               {25, false},
+               {49, false},
+               {97, true},
+               {1, false},
+               {0, false},
+               {-7, false},
+               {999999937, true},
+               {999999999, false},
+               {2147483647, true},
+               {2147117569, false} /* 46337^2 */,
+               {2146654199, false} /* 46327 * 46337 */};
   for (const auto& c : cases) EXPECT_EQ(IsPrime(c.n), c.prime) << c.n;
 }
 
@@ -61,8 +71,7 @@ TEST(Sieve, EightStepsLeaveTheSeventyFivePrimesUpTo381) {
   }
   EXPECT_EQ(stepPrimes, (std::vector<int>{2, 3, 5, 7, 11, 13, 17, 19}));
   EXPECT_EQ(sieve.LiveCount(), 75);
-  for (int i = 2; i <= Sieve::kSize; ++i)
-    EXPECT_EQ(sieve.Entry(i) != 0, IsPrime(i)) << i;
+  for (int i = 2; i <= Sieve::kSize; ++i) EXPECT_EQ(sieve.Entry(i) != 0, IsPrime(i)) << i;
 }
 
 std::vector<int32_t> Expanded(const Factorisation& f) {
