@@ -14,6 +14,12 @@
 #include "main/module_launch.h"
 #include "main/screen.h"
 #include "platform/console.h"
+#include "powers/factorisation_training.h"
+#include "powers/number_system_screens.h"
+#include "powers/number_system_training.h"
+#include "powers/power_screens.h"
+#include "powers/power_training.h"
+#include "powers/prime_screens.h"
 
 namespace zorbix {
 namespace {
@@ -72,6 +78,11 @@ std::string Repeated(const std::string& piece, int count) {
 template <int topic>
 void Lesson() {
   kit::ShowLesson("THEMEN.ASC", topic);
+}
+
+template <powers::BaseDirection direction>
+void BaseTraining() {
+  powers::BaseTraining(direction);
 }
 
 template <int kind>
@@ -137,12 +148,14 @@ const MenuLayout kNumberSystems = {
     1,
     {
         {"E I N F Ü H R U N G S - T E X T", 1, Lesson<3>},
-        {"D E Z I M A L  in   S Y S T E M Z A H L", 1, nullptr},        // DecimalToBase
-        {"S Y S T E M    in   D E Z I M A L Z A H L", 1, nullptr},      // BaseToDecimal
-        {"D E Z I M A L  in   R Ö M I S C H E   Z A H L", 1, nullptr},  // DecimalToRoman
-        {"T R A I N I N G :   D E Z  in   S Y S", 11, nullptr},         // BaseTraining(1)
-        {"T R A I N I N G :   S Y S  in   D E Z", 11, nullptr},         // BaseTraining(2)
-        {"T R A I N I N G :   R Ö M  in   D E Z", 11, nullptr},         // RomanTraining
+        {"D E Z I M A L  in   S Y S T E M Z A H L", 1, powers::DecimalToBase},
+        {"S Y S T E M    in   D E Z I M A L Z A H L", 1, powers::BaseToDecimal},
+        {"D E Z I M A L  in   R Ö M I S C H E   Z A H L", 1, powers::DecimalToRoman},
+        {"T R A I N I N G :   D E Z  in   S Y S", 11,
+         BaseTraining<powers::BaseDirection::kDecimalToBase>},
+        {"T R A I N I N G :   S Y S  in   D E Z", 11,
+         BaseTraining<powers::BaseDirection::kBaseToDecimal>},
+        {"T R A I N I N G :   R Ö M  in   D E Z", 11, powers::RomanTraining},
     },
     {}};
 
@@ -155,14 +168,14 @@ const MenuLayout kPowersPrimes = {
     0,
     {
         {"E I N F Ü H R U N G - P O T E N Z E N", 1, Lesson<4>},
-        {"P O T E N Z T A B E L L E", 1, nullptr},      // PowerTable
-        {"P O T E N Z R E C H N U N G", 1, nullptr},    // PowerCalculator
-        {"T R A I N I N G :   POTENZEN", 11, nullptr},  // PowerTraining
+        {"P O T E N Z T A B E L L E", 1, powers::PowerTable},
+        {"P O T E N Z R E C H N U N G", 1, powers::PowerCalculator},
+        {"T R A I N I N G :   POTENZEN", 11, powers::PowerTraining},
         {"E I N F Ü H R U N G - P R I M Z A H L E N", 1, Lesson<5>},
-        {"P R I M Z A H L E N T A B E L L E", 1, nullptr},       // PrimeTable
-        {"S I E B  von  E R A T O S T H E N E S", 1, nullptr},   // PrimeSieve
-        {"P R I M F A K T O R Z E R L E G U N G", 1, nullptr},   // PrimeFactorisation
-        {"T R A I N I N G :   PRIM - FAK - ZERL", 11, nullptr},  // FactorisationTraining
+        {"P R I M Z A H L E N T A B E L L E", 1, powers::PrimeTable},
+        {"S I E B  von  E R A T O S T H E N E S", 1, powers::PrimeSieve},
+        {"P R I M F A K T O R Z E R L E G U N G", 1, powers::PrimeFactorisation},
+        {"T R A I N I N G :   PRIM - FAK - ZERL", 11, powers::FactorisationTraining},
     },
     {{2, 9, 7 * 16 + 1, "╟" + Repeated("─", 65) + "╢"}}};  // blue on grey
 

@@ -323,7 +323,8 @@ TEST(TopicMenus, MarkerReturnsToTheItemChosenLast) {
   } cases[] = {
       {"divisors", DivisorsMenu, {'7'}, 18, 6, 7},
       {"basic arithmetic", BasicArithmeticMenu, {0, 80, 0, 80, kit::kEnter}, 20, 7, 3},
-      {"number systems", NumberSystemsMenu, {0, 72, kit::kEnter}, 19, 7, 7},
+      // The Roman-numeral training is left with Esc at its level prompt.
+      {"number systems", NumberSystemsMenu, {0, 72, kit::kEnter, kit::kEsc}, 19, 7, 7},
       {"written arithmetic", WrittenArithmeticMenu, {'9'}, 20, 5, 9},
   };
   for (const auto& c : cases) {
