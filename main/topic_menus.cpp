@@ -17,6 +17,12 @@
 #include "main/screen.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "powers/factorisation_training.h"
+#include "powers/number_system_screens.h"
+#include "powers/number_system_training.h"
+#include "powers/power_screens.h"
+#include "powers/power_training.h"
+#include "powers/prime_screens.h"
 #include "quantities/conversion_training.h"
 #include "quantities/time_span_training.h"
 #include "teacher/addition_teacher.h"
@@ -78,6 +84,11 @@ constexpr int kItemColumn = 22;
 template <int topic>
 void Lesson() {
   kit::ShowLesson("THEMEN.ASC", topic);
+}
+
+template <powers::BaseDirection direction>
+void BaseTraining() {
+  powers::BaseTraining(direction);
 }
 
 template <int kind>
@@ -144,12 +155,14 @@ const MenuLayout kNumberSystems = {
     1,
     {
         {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<3>},
-        {"D E Z I M A L  in   S Y S T E M Z A H L", kit::kBlue, nullptr},        // DecimalToBase
-        {"S Y S T E M    in   D E Z I M A L Z A H L", kit::kBlue, nullptr},      // BaseToDecimal
-        {"D E Z I M A L  in   R Ö M I S C H E   Z A H L", kit::kBlue, nullptr},  // DecimalToRoman
-        {"T R A I N I N G :   D E Z  in   S Y S", kit::kLightCyan, nullptr},     // BaseTraining(1)
-        {"T R A I N I N G :   S Y S  in   D E Z", kit::kLightCyan, nullptr},     // BaseTraining(2)
-        {"T R A I N I N G :   R Ö M  in   D E Z", kit::kLightCyan, nullptr},     // RomanTraining
+        {"D E Z I M A L  in   S Y S T E M Z A H L", kit::kBlue, powers::DecimalToBase},
+        {"S Y S T E M    in   D E Z I M A L Z A H L", kit::kBlue, powers::BaseToDecimal},
+        {"D E Z I M A L  in   R Ö M I S C H E   Z A H L", kit::kBlue, powers::DecimalToRoman},
+        {"T R A I N I N G :   D E Z  in   S Y S", kit::kLightCyan,
+         BaseTraining<powers::BaseDirection::kDecimalToBase>},
+        {"T R A I N I N G :   S Y S  in   D E Z", kit::kLightCyan,
+         BaseTraining<powers::BaseDirection::kBaseToDecimal>},
+        {"T R A I N I N G :   R Ö M  in   D E Z", kit::kLightCyan, powers::RomanTraining},
     },
     {}};
 
@@ -162,15 +175,14 @@ const MenuLayout kPowersPrimes = {
     0,
     {
         {"E I N F Ü H R U N G - P O T E N Z E N", kit::kBlue, Lesson<4>},
-        {"P O T E N Z T A B E L L E", kit::kBlue, nullptr},          // PowerTable
-        {"P O T E N Z R E C H N U N G", kit::kBlue, nullptr},        // PowerCalculator
-        {"T R A I N I N G :   POTENZEN", kit::kLightCyan, nullptr},  // PowerTraining
+        {"P O T E N Z T A B E L L E", kit::kBlue, powers::PowerTable},
+        {"P O T E N Z R E C H N U N G", kit::kBlue, powers::PowerCalculator},
+        {"T R A I N I N G :   POTENZEN", kit::kLightCyan, powers::PowerTraining},
         {"E I N F Ü H R U N G - P R I M Z A H L E N", kit::kBlue, Lesson<5>},
-        {"P R I M Z A H L E N T A B E L L E", kit::kBlue, nullptr},      // PrimeTable
-        {"S I E B  von  E R A T O S T H E N E S", kit::kBlue, nullptr},  // PrimeSieve
-        {"P R I M F A K T O R Z E R L E G U N G", kit::kBlue, nullptr},  // PrimeFactorisation
-        {"T R A I N I N G :   PRIM - FAK - ZERL", kit::kLightCyan,
-         nullptr},  // FactorisationTraining
+        {"P R I M Z A H L E N T A B E L L E", kit::kBlue, powers::PrimeTable},
+        {"S I E B  von  E R A T O S T H E N E S", kit::kBlue, powers::PrimeSieve},
+        {"P R I M F A K T O R Z E R L E G U N G", kit::kBlue, powers::PrimeFactorisation},
+        {"T R A I N I N G :   PRIM - FAK - ZERL", kit::kLightCyan, powers::FactorisationTraining},
     },
     {{2, 9, kit::Attr(kit::kBlue, kit::kLightGrey), "╟" + platform::Repeated("─", 65) + "╢"}}};
 
