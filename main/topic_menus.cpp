@@ -26,6 +26,8 @@
 #include "quantities/conversion_training.h"
 #include "quantities/time_span_training.h"
 #include "teacher/addition_teacher.h"
+#include "teacher/division_teacher.h"
+#include "teacher/multiplication_teacher.h"
 #include "teacher/subtraction_teacher.h"
 
 namespace zorbix {
@@ -241,9 +243,10 @@ const MenuLayout kQuantities = {
 // PracticeWithHints, PracticeWithoutHints).
 using Teacher = void (*)(int mode);
 constexpr Teacher kTeachers[] = {
-    teacher::AdditionTeacher, teacher::SubtractionTeacher,
-    nullptr,  // MultiplicationTeacher
-    nullptr,  // DivisionTeacher
+    teacher::AdditionTeacher,
+    teacher::SubtractionTeacher,
+    teacher::MultiplicationTeacher,
+    teacher::DivisionTeacher,
 };
 
 const char* const kTeacherTitles[] = {" TEACHER-ADDITION ", " TEACHER-SUBTRAKTION ",

@@ -1,5 +1,7 @@
 #include "teacher/examples_boxes.h"
 
+#include <string>
+
 #include "kit/colours.h"
 #include "kit/panels.h"
 #include "kit/write.h"
@@ -9,6 +11,7 @@ namespace teacher {
 namespace {
 
 using kit::InlineAt;
+using kit::InlineAttr;
 using kit::InlineColor;
 using kit::Write;
 
@@ -77,6 +80,60 @@ void SubtractionExamplesBox() {
   };
   OpenExamplesBox(14);
   DrawExamples(kHeadings, kLines);
+}
+
+void SchemaTypesBox(int height, const SchemaLine* extraType) {
+  kit::OpenPanel(6, 6, 70, height, 1, kit::kCyan, kit::kWhite, kit::kWhite);
+  Write(InlineAt(23, 1), "< S c h e m a - W a h l >", InlineAt(4, 2),
+        "Bei der  schriftlichen  Multiplikation kennt man verschiedene", InlineAt(4, 3),
+        "Schema - Typen:", InlineAt(20, 4), InlineAttr(kit::kTaskBarAttr),
+        " Multiplikand  *  Multiplikator ", InlineAttr(kit::kExampleAttr));
+  Write(InlineColor(kit::kYellow), InlineAt(10, 6), "Typ (1)", InlineAt(32, 6), "Typ (2)",
+        InlineAt(54, 6), "Typ (3)", InlineColor(kit::kWhite));
+  // 345 * 123 = 42435 with the partial products 345, 690 and 1035 in each layout.
+  static const std::string k11 = Rule(11), k16 = Rule(16), kShortRule = "      " + Rule(10);
+  static const char* const kLayouts[3][7] = {
+      {" 3 4 5  *  1 2 3", k16.c_str(), " 3 4 5", "   6 9 0", "   1 0 3 5", k11.c_str(),
+       " 4 2 4 3 5"},
+      {" 3 4 5  *  1 2 3", k16.c_str(), "       3 4 5", "         6 9 0", "         1 0 3 5",
+       kShortRule.c_str(), "       4 2 4 3 5"},
+      {" 3 4 5  *  1 2 3", k16.c_str(), "         1 0 3 5", "         6 9 0", "       3 4 5",
+       kShortRule.c_str(), "       4 2 4 3 5"},
+  };
+  constexpr int kColumns[3] = {5, 27, 49};
+  for (int type = 0; type < 3; ++type)
+    for (int line = 0; line < 7; ++line)
+      Write(InlineAt(kColumns[type], 7 + line), kLayouts[type][line]);
+  if (extraType)
+    Write(InlineAt(extraType->column, extraType->row), InlineColor(kit::kYellow), extraType->label,
+          InlineColor(kit::kWhite), " -->", InlineAt(20, extraType->row),
+          InlineAttr(kit::kTaskBarAttr), extraType->factors, InlineAttr(kit::kExampleAttr));
+  Write(InlineAt(4, height - 1), InlineAttr(kit::kExampleAttr),
+        "Bitte den bevorzugten  Typ  bei den  Einstellungen  angeben!",
+        InlineAttr(kit::kNormalAttr));
+  kit::FullScreenWindow();
+  Write(InlineAttr(kit::kWhiteAttr));
+}
+
+void DivisionExampleBox(std::string_view caption) {
+  // 5472 : 12 = 456 and 24858 : 1381 = 18; the caption ends 54 columns from column 7.
+  kit::OpenPanel(6, 7, 70, 15, 1, kit::kCyan, kit::kWhite, kit::kWhite);
+  Write(InlineAt(26, 1), "< B e i s p i e l >");
+  Write(InlineAt(7, 3), " 5  4  7  2  :  1  2  =  4  5  6", InlineAt(7, 4), " 4  8", InlineAt(7, 5),
+        Rule(8), Blanks(46 - static_cast<int>(caption.size())), InlineAttr(kit::kTaskBarAttr),
+        caption, InlineAttr(kit::kExampleAttr));
+  const std::string lines[] = {
+      "    6  7",
+      "    6  0            2  4  8  5  8  :  1  3  8  1  =  1  8",
+      "   " + Rule(8) + "         1  3  8  1",
+      "       7  2        " + Rule(14),
+      "       7  2         1  1  0  4  8",
+      "      " + Rule(6) + "        1  1  0  4  8",
+      "          0        " + Rule(14),
+      "                                0",
+  };
+  for (int i = 0; i < 8; ++i) Write(InlineAt(7, 6 + i), lines[i]);
+  kit::FullScreenWindow();
 }
 
 }  // namespace teacher

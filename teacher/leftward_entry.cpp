@@ -81,22 +81,35 @@ std::function<void(const LeftwardDigits&)> ColumnMarker(int markerRow) {
   };
 }
 
+std::function<void(const LeftwardDigits&)> MultiplicandMarker(int left, int markerRow, int digits) {
+  return [left, markerRow, digits](const LeftwardDigits& entry) {
+    Write(InlineAt(left, markerRow), std::string(kDigitPitch * digits, ' '));
+    if (entry.remaining() > 1)
+      Write(InlineAt(left + kDigitPitch * (entry.remaining() - 1) - 1, markerRow),
+            InlineColor(kit::kYellow), "▼", InlineColor(kit::kWhite));
+  };
+}
+
 namespace {
 
 constexpr int kLegendRow = 19;
 
-void DrawLegend() {
+}  // namespace
+
+void DrawEntryLegend() {
   const uint8_t panelAttr = platform::Screen().attribute();
   Write(InlineAt(13, kLegendRow), " [<─] = Löschen ", InlineAt(32, kLegendRow),
         InlineAttr(kit::Attr(kit::kWhite, kit::kGreen)), "[ Eingabe ... ]", InlineAttr(panelAttr),
         InlineAt(50, kLegendRow), " [<┘] = Abschluß ");
 }
 
-}  // namespace
+void EraseEntryLegend(int borderLength) {
+  Write(InlineAt(13, kLegendRow), Rule(borderLength));
+}
 
 int64_t ReadDigitsLeftward(int column, int row, int maxDigits, const LeftwardOptions& options) {
   LeftwardDigits entry(column, row, maxDigits);
-  if (options.withLegend) DrawLegend();
+  if (options.withLegend) DrawEntryLegend();
   for (;;) {
     if (options.marker) {
       kit::AttributeScope keep;
@@ -109,7 +122,7 @@ int64_t ReadDigitsLeftward(int column, int row, int maxDigits, const LeftwardOpt
     if (key.Is(kit::kBackspace)) entry.Erase();
     if (key.IsDigit()) entry.Type(static_cast<char>(key.code));
   }
-  if (options.withLegend) Write(InlineAt(13, kLegendRow), Rule(options.legendBorderLength));
+  if (options.withLegend) EraseEntryLegend(options.legendBorderLength);
   return entry.Value();
 }
 

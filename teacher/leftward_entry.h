@@ -69,6 +69,16 @@ struct LeftwardOptions {
 // than one place remains; 0 draws none.
 std::function<void(const LeftwardDigits&)> ColumnMarker(int markerRow);
 
+// The multiplicand marker of a partial product: before every key 3 * digits blanks from
+// (left, markerRow), then, while more than one place remains, the down-triangle above
+// multiplicand digit remaining - 1 (whose digits stand at left + 3j - 1), so it moves left
+// with every digit typed.
+std::function<void(const LeftwardDigits&)> MultiplicandMarker(int left, int markerRow, int digits);
+
+// The entry's labels on the panel's bottom border, and the border drawn over them again.
+void DrawEntryLegend();
+void EraseEntryLegend(int borderLength);
+
 // Reads digits leftwards from column, row until Enter with at least one digit typed:
 // digits fill the places (further ones are ignored), Backspace erases the last digit,
 // other keys are ignored. Returns the value, or kEntryEscaped for Esc (the labels stay).
