@@ -224,6 +224,7 @@ bool DivisionTeacherImpl::OwnProblem() {
   do {
     if (kit::ReadLongField(48, 12, largest, divisor)) return false;
   } while (divisor == 0 || DigitCount(divisor) < smallest);
+  Write(InlineAt(60, 12), "  ");
   const int32_t quotient = dividend / divisor, remainder = dividend % divisor;
   const int x = DigitCount(quotient);
   Write(InlineAt(24, kBorderRow), Rule(28), InlineAt(18, 5), Blanks(40));
