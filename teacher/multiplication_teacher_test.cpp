@@ -91,7 +91,6 @@ TEST(MultiplicationTeacherOwnProblems, RefusesAOneDigitFirstFactorAndASecondFact
   console.Type("3").Type("7").Key(kEnter).Type("25").Key(kEnter);
   console.Type("0").Key(kEnter).Type("4").Key(kEnter).Key(kEsc);
   std::string firstAgain, secondAgain;
-  console.OnKeyRead([](TestConsole&) {});
   console.OnKeyRead([&](TestConsole& t) {
     if (t.KeysRead() == 3) firstAgain = t.Text(50, 14, 8);   // the first field offered again
     if (t.KeysRead() == 8) secondAgain = t.Text(50, 16, 8);  // the second field again
