@@ -130,7 +130,8 @@ TEST(DivisionTeacherOwnProblems, RefusesSmallDividendsAndDivisorsOfZeroOrTooFewD
   EXPECT_EQ(divisorPrompt, "Divisor  (3..7 Stellen):   ");
   // The field is offered again, empty, after 0 and after a 2-digit divisor.
   ASSERT_EQ(divisorFields.size(), 2u);
-  for (const std::string& field : divisorFields) EXPECT_EQ(field.find_first_of("09"), std::string::npos) << field;
+  for (const std::string& field : divisorFields)
+    EXPECT_EQ(field.find_first_of("09"), std::string::npos) << field;
   // 12345678 : 999 is worked: r = 3, s0 = 3.
   EXPECT_EQ(console.Text(5 + kOwnX, 3 + kY, 36), "1  2  3  4  5  6  7  8  :  9  9  9 =");
   EXPECT_EQ(console.Text(42 + kOwnX, 3 + kY, 13), "1  2  3  5  8");
@@ -216,9 +217,9 @@ TEST(DivisionTeacherPractice, SteppingBackOverTwoDigitsRedrawsFromTheSteps) {
   for (int k = 1; k <= 2; ++k)
     console.Key('0' + step(k).digit).Key(kEnter).Type(Leftward(step(k).remainder)).Key(kEnter);
   console.Key(kBackspace).Key(kBackspace);
-  const int steppedBack = 2 + 3 * 2 + static_cast<int>(Leftward(step(1).remainder).size() +
-                                                        Leftward(step(2).remainder).size()) +
-                          2;
+  const int steppedBack =
+      2 + 3 * 2 +
+      static_cast<int>(Leftward(step(1).remainder).size() + Leftward(step(2).remainder).size()) + 2;
   // Again, with the second remainder one too large.
   console.Key('0' + step(1).digit).Key(kEnter).Type(Leftward(step(1).remainder)).Key(kEnter);
   console.Key('0' + (step(2).digit + 1) % 10).Key('0' + step(2).digit).Key(kEnter);

@@ -74,8 +74,7 @@ TEST(MultiplicationTeacherOwnProblems, ShowsTheExactSixteenDigitProduct) {
   // Type 2, width 16: left = (50 - 48) / 2 + 6 - 2 = 5; T0 = (16 - 8) / 2 = 4; the product
   // on T1 + 10 right-aligned on left + 48 - 4 + 6.
   const int left = 5 + kX, productRow = 4 + 11 + kY, column = left + 50;
-  EXPECT_EQ(console.Text(left, 4 + kY, 51),
-            "  9  9  9  9  9  9  9  9  *  9  9  9  9  9  9  9  9");
+  EXPECT_EQ(console.Text(left, 4 + kY, 51), "  9  9  9  9  9  9  9  9  *  9  9  9  9  9  9  9  9");
   EXPECT_EQ(console.Text(left, productRow, 60),
             Spaced(left, 60, column, "9999999800000001").Text());
   // Partial products 1 and 8, each 899999991, with their units under the multiplier digit.
@@ -136,11 +135,9 @@ TEST(MultiplicationTeacherPractice, ThreeWrongPartialProductsCountThreeFailedTri
   MultiplicationTeacher(3);
   EXPECT_EQ(console.KeysLeft(), 0u);
   // The multiplicand marker above its units digit, the multiplier marker above digit 1.
-  EXPECT_EQ(marker, ExpectedRow(29 + kX, 20)
-                        .Put(units, "▼")
-                        .Put(units + 6, "▼")
-                        .Put(units + 13, "mu")
-                        .Text());
+  EXPECT_EQ(
+      marker,
+      ExpectedRow(29 + kX, 20).Put(units, "▼").Put(units + 6, "▼").Put(units + 13, "mu").Text());
   EXPECT_EQ(tryAgain, "Rechne nochmal !");
   EXPECT_EQ(lastTry, "Letzter Versuch !");
   // After the third wrong value the right one stands in its place.
@@ -176,7 +173,8 @@ TEST(MultiplicationTeacherPractice, AWrongPartialProductMakesARightProductWrong)
   });
   MultiplicationTeacher(4);
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_EQ(correction, ExpectedRow(units + 3, 12).Put(units + 3, "<─ " + std::to_string(q1)).Text());
+  EXPECT_EQ(correction,
+            ExpectedRow(units + 3, 12).Put(units + 3, "<─ " + std::to_string(q1)).Text());
   EXPECT_EQ(correctionAttr, 0x1C);  // light red on blue
   EXPECT_EQ(secondRow, std::string(12, ' '));
   EXPECT_EQ(productCorrection, std::string(15, ' '));  // the product was right

@@ -56,7 +56,8 @@ TEST(LayOutMultiplication, PlacesPartialProductsByType) {
       {3, {46, 43, 40}, {46, 43, 40}, 46},
   };
   for (const auto& c : cases) {
-    const MultiplicationSheet sheet = LayOutMultiplication(Mode::kPracticeWithHints, 3, 3, 6, c.type);
+    const MultiplicationSheet sheet =
+        LayOutMultiplication(Mode::kPracticeWithHints, 3, 3, 6, c.type);
     ASSERT_EQ(sheet.left, 26);
     EXPECT_EQ(sheet.MultiplicandUnits(), 34);
     EXPECT_EQ(sheet.MultiplierUnits(), 46);
