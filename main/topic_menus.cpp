@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arithmetic/times_table.h"
+#include "arithmetic/written_training.h"
 #include "kit/app_frame.h"
 #include "kit/colours.h"
 #include "kit/keys.h"
@@ -139,8 +140,8 @@ const MenuLayout kWrittenArithmetic = {
         {"T E A C H E R     SUBTRAKTION       ►", kit::kLightCyan, TeacherModes<2>},
         {"T E A C H E R     MULTIPLIKATION    ►", kit::kLightCyan, TeacherModes<3>},
         {"T E A C H E R     DIVISION          ►", kit::kLightCyan, TeacherModes<4>},
-        {"TRAINING    A D D I T I O N", kit::kBlue, nullptr},        // WrittenAdditionTraining
-        {"TRAINING    S U B T R A K T I O N", kit::kBlue, nullptr},  // WrittenSubtractionTraining
+        {"TRAINING    A D D I T I O N", kit::kBlue, arithmetic::WrittenAdditionTraining},
+        {"TRAINING    S U B T R A K T I O N", kit::kBlue, arithmetic::WrittenSubtractionTraining},
         {"TRAINING    M U L T I P L I K A T I O N", kit::kBlue,
          nullptr},                                             // WrittenMultiplicationTraining
         {"TRAINING    D I V I S I O N", kit::kBlue, nullptr},  // WrittenDivisionTraining

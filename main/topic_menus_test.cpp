@@ -461,7 +461,7 @@ TEST_F(TopicMenuLessonTest, EveryItemStartsItsTargetAndTheMenuComesBack) {
     std::set<int> notBuiltYet;
   } menus[] = {
       {"basic arithmetic", BasicArithmeticMenu, 7, 20, 7, {3, 4, 5}},
-      {"written arithmetic", WrittenArithmeticMenu, 9, 20, 5, {6, 7, 8, 9}},
+      {"written arithmetic", WrittenArithmeticMenu, 9, 20, 5, {8, 9}},
       {"number systems", NumberSystemsMenu, 7, 19, 7, {}},
       {"powers and primes", PowersPrimesMenu, 9, 20, 5, {}},
       {"divisors", DivisorsMenu, 8, 18, 6, {2, 3, 4, 5, 6, 7}},

@@ -94,8 +94,7 @@ void DrawLegend() {
 
 }  // namespace
 
-int64_t ReadDigitsLeftward(int column, int row, int maxDigits, const LeftwardOptions& options) {
-  LeftwardDigits entry(column, row, maxDigits);
+bool ReadLeftward(LeftwardDigits& entry, const LeftwardOptions& options) {
   if (options.withLegend) DrawLegend();
   for (;;) {
     if (options.marker) {
@@ -104,12 +103,18 @@ int64_t ReadDigitsLeftward(int column, int row, int maxDigits, const LeftwardOpt
     }
     entry.PlaceCursor();
     const kit::KeyPress key = kit::ReadKeyPress();
-    if (key.Is(kit::kEsc)) return kEntryEscaped;
-    if (key.Is(kit::kEnter) && !entry.empty()) break;
+    if (key.Is(kit::kEsc) && options.escapes) return false;
+    if (key.Is(kit::kEnter) && (options.enterWhenEmpty || !entry.empty())) break;
     if (key.Is(kit::kBackspace)) entry.Erase();
     if (key.IsDigit()) entry.Type(static_cast<char>(key.code));
   }
   if (options.withLegend) Write(InlineAt(13, kLegendRow), Rule(options.legendBorderLength));
+  return true;
+}
+
+int64_t ReadDigitsLeftward(int column, int row, int maxDigits, const LeftwardOptions& options) {
+  LeftwardDigits entry(column, row, maxDigits);
+  if (!ReadLeftward(entry, options)) return kEntryEscaped;
   return entry.Value();
 }
 
