@@ -23,8 +23,8 @@ using kit::InlineAt;
 using kit::InlineAttr;
 using kit::Write;
 
-constexpr uint8_t kWhiteAttr = kit::Attr(kit::kWhite);                        // 15
-constexpr uint8_t kResultAttr = kit::Attr(kit::kWhite, kit::kGreen);         // 47
+constexpr uint8_t kWhiteAttr = kit::Attr(kit::kWhite);                // 15
+constexpr uint8_t kResultAttr = kit::Attr(kit::kWhite, kit::kGreen);  // 47
 constexpr int kEscHintColumn = 65, kEscHintLength = 14;
 
 // A full page asks whether to go on; true when the pupil aborts with Esc. Otherwise the
@@ -132,9 +132,8 @@ void DivisorSetScreen() {
     kit::StatusLine(" I c h   r e c h n e  . . .");
     const std::vector<DivisorPair> pairs = DivisorPairs(n);
     if (!ListDivisorPairs(pairs)) return;
-    Write(InlineAt(10, 5), InlineAttr(kit::kTaskBarAttr), "  T (", n,
-          ")      b e s i t z t   ", DivisorCount(pairs), "   T e i l e r  ",
-          InlineAttr(kWhiteAttr));
+    Write(InlineAt(10, 5), InlineAttr(kit::kTaskBarAttr), "  T (", n, ")      b e s i t z t   ",
+          DivisorCount(pairs), "   T e i l e r  ", InlineAttr(kWhiteAttr));
     if (kit::AskNewCalculation() == kit::kEsc) return;
   }
 }

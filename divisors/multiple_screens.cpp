@@ -19,13 +19,13 @@ using kit::InlineAttr;
 using kit::InlineColor;
 using kit::Write;
 
-constexpr uint8_t kWhiteAttr = kit::Attr(kit::kWhite);                          // 15
-constexpr uint8_t kGreyAttr = kit::Attr(kit::kBlack, kit::kLightGrey);          // 112
-constexpr uint8_t kSetAttr = kit::Attr(kit::kBlue, kit::kLightGrey);            // 113
-constexpr uint8_t kIntersectionAttr = kit::Attr(kit::kYellow, kit::kLightGrey);  // 126
+constexpr uint8_t kWhiteAttr = kit::Attr(kit::kWhite);                             // 15
+constexpr uint8_t kGreyAttr = kit::Attr(kit::kBlack, kit::kLightGrey);             // 112
+constexpr uint8_t kSetAttr = kit::Attr(kit::kBlue, kit::kLightGrey);               // 113
+constexpr uint8_t kIntersectionAttr = kit::Attr(kit::kYellow, kit::kLightGrey);    // 126
 constexpr uint8_t kGreyRefusalAttr = kit::Attr(kit::kRed, kit::kLightGrey, true);  // 244
-constexpr uint8_t kNumberBarAttr = kit::Attr(kit::kWhite, kit::kBlue);           // 31
-constexpr uint8_t kHeadingAttr = kit::Attr(kit::kWhite, kit::kGreen);            // 47
+constexpr uint8_t kNumberBarAttr = kit::Attr(kit::kWhite, kit::kBlue);             // 31
+constexpr uint8_t kHeadingAttr = kit::Attr(kit::kWhite, kit::kGreen);              // 47
 constexpr int kEscHintColumn = 65, kEscHintLength = 14;
 
 void MultipleSetsExplanation() {
@@ -66,12 +66,12 @@ void MultipleSetsScreen() {
     kit::BlankRun(20, 7, 35);
 
     kit::ClearArea(6, 9, 70, 12);
-    Write(InlineAt(20, 4), InlineAttr(kNumberBarAttr), " a = ", a, " ", InlineAt(50, 4), " b = ",
-          b, " ", InlineAttr(kSetAttr));
+    Write(InlineAt(20, 4), InlineAttr(kNumberBarAttr), " a = ", a, " ", InlineAt(50, 4), " b = ", b,
+          " ", InlineAttr(kSetAttr));
     ShowMultiples(3, 5, a);
     ShowMultiples(3, 11, b);
-    Write(InlineAt(3, 17), InlineAttr(kHeadingAttr), " S c h n i t t m e n g e   V(a) ∩ V(b): ",
-          InlineAttr(kIntersectionAttr));
+    Write(InlineAt(3, 17), InlineAttr(kHeadingAttr),
+          " S c h n i t t m e n g e   V(a) ∩ V(b): ", InlineAttr(kIntersectionAttr));
     ShowMultiples(3, 19, fractions::LcmLong(a, b));
     Write(InlineAttr(kWhiteAttr));
     if (kit::AskNewCalculation() == kit::kEsc) return;
@@ -97,9 +97,9 @@ void LcmScreen() {
       kit::WindowScope window;
       kit::OpenPanel(14, 13, 52, 9, 2, 3, 15, 15);
       if (lcm > 0)
-        Write(InlineAt(5, 3), "K G V ( ", a, " ; ", b, " )  =   ", lcm, InlineAt(5, 5),
-              "denn    ", lcm / a, " * ", a, "  =  ", lcm, InlineAt(5, 7), "und     ", lcm / b,
-              " * ", b, "  =  ", lcm);
+        Write(InlineAt(5, 3), "K G V ( ", a, " ; ", b, " )  =   ", lcm, InlineAt(5, 5), "denn    ",
+              lcm / a, " * ", a, "  =  ", lcm, InlineAt(5, 7), "und     ", lcm / b, " * ", b,
+              "  =  ", lcm);
       else
         Write(InlineAt(10, 3), "K G V  erzeugt einen Überlauf !!");
     }
