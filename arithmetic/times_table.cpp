@@ -1,17 +1,18 @@
 #include "arithmetic/times_table.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <string>
 
 #include "kit/app_frame.h"
-#include "kit/entry_fields.h"
+#include "kit/colours.h"
 #include "kit/keys.h"
 #include "kit/level_choice.h"
 #include "kit/panels.h"
+#include "kit/problem_grid.h"
 #include "kit/prompts.h"
+#include "kit/screen_state.h"
 #include "kit/training_series.h"
 #include "kit/write.h"
-#include "platform/console.h"
 #include "platform/random.h"
 
 namespace arithmetic {
@@ -54,24 +55,28 @@ constexpr LevelLine kLevelLines[] = {
 };
 
 void DrawExplanationPanel() {
-  kit::OpenPanel(6, 7, 70, 16, 1, 3, 15, 15);
+  const kit::WindowScope window;
+  kit::OpenPanel(6, 7, 70, 16, 1, kit::kCyan, kit::kWhite, kit::kWhite);
   Write(InlineAt(24, 1), "<  E r k l ä r u n g  >");
   for (int level = 1; level <= 3; ++level) {
     const LevelLine& line = kLevelLines[level - 1];
     Write(InlineAt(8, 1 + 2 * level), line.prefix, '"', line.tableName, '"', line.suffix);
   }
-  Write(InlineColor(14), InlineAt(14, 9), "Typ (1)", InlineAt(32, 9), "Typ (3)", InlineAt(49, 9),
-        "Typ (2)");
-  Write(InlineAt(30, 11), InlineAttr(30), " vermischt ");
-  const InlineControl example = InlineAttr(63), question = InlineAttr(116);
+  Write(InlineColor(kit::kYellow), InlineAt(14, 9), "Typ (1)", InlineAt(32, 9), "Typ (3)",
+        InlineAt(49, 9), "Typ (2)");
+  Write(InlineAt(30, 11), InlineAttr(kit::kTaskBarAttr), " vermischt ");
+  const InlineControl example = InlineAttr(kit::kExampleAttr),
+                      question = InlineAttr(kit::kWrongAnswerAttr);
   Write(InlineAt(12, 11), example, "7  *  8  =  ", question, " ? ");
   Write(InlineAt(46, 11), example, "56  :  7  =  ", question, " ? ");
   Write(InlineAt(11, 12), example, "12  *  6  =  ", question, " ? ");
   Write(InlineAt(45, 12), example, "108  :  9  =  ", question, " ? ");
-  Write(InlineAttr(30), InlineAt(6, 14), " M a l - A u f g a b e n ", InlineAt(37, 14),
-        " D u r c h - A u f g a b e n ");
-  kit::FullScreenWindow();
+  Write(InlineAttr(kit::kTaskBarAttr), InlineAt(6, 14), " M a l - A u f g a b e n ",
+        InlineAt(37, 14), " D u r c h - A u f g a b e n ");
 }
+
+constexpr kit::LevelPrompt kLevelPrompt{"Schwierigkeitsstufe ( 1..3 ):", 33,
+                                        "B i t t e   w ä h l e n  . . . "};
 
 // One series of the training on the shared series shape.
 class TimesTableSeries : public kit::TrainingSeries {
@@ -79,65 +84,55 @@ class TimesTableSeries : public kit::TrainingSeries {
   bool ChooseSettings(bool /*askNew: the settings are asked for every series*/) override {
     kit::ClearWorkArea();
     platform::SeedRandomFromClock();
-    kit::TitleBar(2, 2, 5, 14, " EINMALEINS ");
+    kit::TitleBar(2, 2, kit::kMagenta, kit::kYellow, " EINMALEINS ");
     DrawExplanationPanel();
-    Write(InlineAttr(15));
-    kit::StatusLine("B i t t e   w ä h l e n  . . . ");
-    Write(InlineAt(3, 4), "Schwierigkeitsstufe ( 1..3 ):", InlineAt(40, 4),
-          "Typ:", InlineColor(11));
-    const char level = kit::WaitForSettingKey(33, 4, '1', '3');
-    if (level == kit::kEsc) return false;
+    Write(InlineAttr(kit::kProblemAttr), InlineAt(40, 4), "Typ:");
+    const int level = kit::ChooseLevel(kLevelPrompt);
+    if (level == 0) return false;
 
-    Write(InlineColor(15));
+    Write(InlineColor(kit::kWhite));
     kit::StatusLine("B i t t e   w ä h l e n  . . .");
-    Write(InlineColor(11));
+    Write(InlineColor(kit::kLightCyan));
     const char type = kit::WaitForSettingKey(45, 4, '1', '3');
     if (type == kit::kEsc) return false;
 
-    level_ = level - '0';
+    level_ = level;
     type_ = static_cast<TimesTableType>(type - '0');
     return true;
   }
 
+  kit::SeriesLayout Layout() const override {
+    kit::SeriesLayout layout;
+    layout.problemCount = kTimesTableProblems;
+    return layout;
+  }
+
   void DrawBanner() override {
-    Write(InlineAt(3, 6), InlineAttr(30), std::string(28, ' '), "24  A u f g a b e n",
-          std::string(29, ' '), kit::InlineNormal());
+    Write(InlineAt(3, 6), InlineAttr(kit::kTaskBarAttr), std::string(28, ' '),
+          "24  A u f g a b e n", std::string(29, ' '), kit::InlineNormal());
   }
 
   void BeginProblems() override {
     kit::ClearArea(6, 7, 70, 16);
-    Write(InlineAttr(15), InlineAt(1, 25), "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !");
+    Write(InlineAttr(kit::kProblemAttr), InlineAt(1, 25),
+          "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !");
     problems_ = DrawTimesTableProblems(level_, type_);
   }
 
-  int ProblemCount() const override { return kTimesTableProblems; }
-
-  kit::Points AskProblem(int number) override {
-    const TimesTableProblem& problem = problems_[number - 1];
-    const ProblemPosition at = TimesTablePosition(number);
+  kit::ProblemOutcome AskProblem(int number) override {
+    const TimesTableProblem& problem = problems_.at(number - 1);
+    const kit::GridPlace at = kTimesTableGrid.Place(number);
+    Write(InlineAt(at.column, at.row));
     if (problem.division)
-      Write(InlineAt(at.column, at.row), Num(problem.Product(), 3), " : ",
-            Num(problem.firstFactor, 2), "  =  ");
+      Write(Num(problem.Product(), 3), " : ", Num(problem.firstFactor, 2), "  =  ");
     else
-      Write(InlineAt(at.column, at.row), Num(problem.firstFactor, 2), " * ",
-            Num(problem.secondFactor, 2), "  =  ");
+      Write(Num(problem.firstFactor, 2), " * ", Num(problem.secondFactor, 2), "  =  ");
     // Room for a product of three digits, or a second factor of two.
-    const int width = problem.division ? 2 : 3;
-    int32_t answer = 0;
-    kit::ReadSignedField(platform::Screen().CursorColumn(), at.row, width, answer);
-
-    const bool right = answer == problem.ExpectedAnswer();
-    if (right)
-      Write(InlineAt(at.column + 18, at.row), InlineColor(10), "OK");
-    else
-      Write(InlineAt(at.column + 16, at.row), kit::InlineReverse(), InlineColor(4), "f(",
-            problem.ExpectedAnswer(), ")");
-    Write(InlineAttr(15));
-    return {right ? 1 : 0, 1};
+    return kTimesTableGrid.AskSigned(at, problem.division ? 2 : 3, problem.ExpectedAnswer());
   }
 
   void ShowSettingsForEvaluation() override {
-    Write(InlineAt(3, 4), InlineColor(11), "  S t u f e  ( ", level_, " )      ");
+    Write(InlineAt(3, 4), InlineColor(kit::kLightCyan), "  S t u f e  ( ", level_, " )      ");
   }
 
   double Allowance() const override { return TimesTableAllowance(level_); }
@@ -172,14 +167,9 @@ std::vector<TimesTableProblem> DrawTimesTableProblems(int level, TimesTableType 
   return problems;
 }
 
-ProblemPosition TimesTablePosition(int number) {
-  const int index = number - 1;
-  return {4 + 25 * (index / 8), 8 + 2 * (index % 8)};
-}
-
 double TimesTableAllowance(int level) {
   constexpr double kAllowances[] = {3.0, 6.0, 12.0};
-  return kAllowances[level - 1];
+  return kAllowances[std::clamp(level, 1, 3) - 1];
 }
 
 void TimesTableTraining() {

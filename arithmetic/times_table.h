@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "kit/problem_grid.h"
+
 namespace arithmetic {
 
 constexpr int kTimesTableProblems = 24;
@@ -30,14 +32,12 @@ int SecondFactorOffset(int level);
 // multiply in odd-numbered problems and divide in even-numbered ones.
 std::vector<TimesTableProblem> DrawTimesTableProblems(int level, TimesTableType type);
 
-// Screen position of problem 1..24: three columns of eight, two rows apart.
-struct ProblemPosition {
-  int column = 0;
-  int row = 0;
-};
-ProblemPosition TimesTablePosition(int number);
+// Problems 1..24 in three columns of eight, two rows apart; "OK" or "f(56)" behind each.
+inline constexpr kit::ProblemGrid kTimesTableGrid{
+    {/*firstColumn=*/4, /*columnStep=*/25, /*firstRow=*/8, /*lastRow=*/22, /*rowStep=*/2},
+    {/*rightOffset=*/18, "OK", /*wrongOffset=*/16, "f(", ")"}};
 
-// Seconds granted per problem at level 1..3.
+// Seconds granted per problem at level 1..3; a level outside is taken as the nearest one.
 double TimesTableAllowance(int level);
 
 // The training from the basic-arithmetic menu; returns when the pupil leaves with Esc.

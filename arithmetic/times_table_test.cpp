@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -83,26 +84,86 @@ TEST(TimesTableProblem, ExpectsTheProductOrTheSecondFactor) {
   EXPECT_EQ((TimesTableProblem{9, 12, true}).Product(), 108);
 }
 
-TEST(TimesTablePosition, ThreeColumnsOfEight) {
+TEST(TimesTableAllowance, PerLevelAndTheNearestLevelOutside) {
+  const struct {
+    int level;
+    double seconds;
+  } cases[] = {{1, 3.0}, {2, 6.0}, {3, 12.0}, {0, 3.0}, {-5, 3.0}, {4, 12.0}, {1000, 12.0}};
+  for (const auto& c : cases) EXPECT_EQ(TimesTableAllowance(c.level), c.seconds) << c.level;
+}
+
+TEST(TimesTableGrid, ThreeColumnsOfEight) {
   const struct {
     int number, column, row;
   } cases[] = {{1, 4, 8},    {2, 4, 10},  {8, 4, 22},  {9, 29, 8},
                {16, 29, 22}, {17, 54, 8}, {24, 54, 22}};
   for (const auto& c : cases) {
-    EXPECT_EQ(TimesTablePosition(c.number).column, c.column) << c.number;
-    EXPECT_EQ(TimesTablePosition(c.number).row, c.row) << c.number;
+    EXPECT_EQ(kTimesTableGrid.Place(c.number).column, c.column) << c.number;
+    EXPECT_EQ(kTimesTableGrid.Place(c.number).row, c.row) << c.number;
   }
 }
 
-// Typed text and Enter for each answer.
-void Answer(TestConsole& console, const std::string& typed) {
-  console.Type(typed).Key(kit::kEnter);
+// The problem as the training shows it at its place.
+std::string Shown(const TimesTableProblem& p) {
+  char text[32];
+  if (p.division)
+    std::snprintf(text, sizeof text, "%3d : %2d  =  ", p.Product(), p.firstFactor);
+  else
+    std::snprintf(text, sizeof text, "%2d * %2d  =  ", p.firstFactor, p.secondFactor);
+  return text;
 }
 
-// The problems the training will draw: it seeds from the same clock reading.
-std::vector<TimesTableProblem> ProblemsToCome(int level, TimesTableType type) {
-  platform::SeedRandomFromClock();
-  return DrawTimesTableProblems(level, type);
+// A pupil at the console: once the scripted keys are used up, reads the problem the
+// training shows at the next place, answers it as answering says (taking
+// secondsPerAnswer) and after the last problem types the keys of afterwards.
+class Pupil {
+ public:
+  using Answering = std::function<std::string(int index, const TimesTableProblem& shown)>;
+
+  Pupil(TestConsole& console, Answering answering, std::vector<int> afterwards,
+        double secondsPerAnswer = 0)
+      : answering_(std::move(answering)), afterwards_(std::move(afterwards)) {
+    console.OnKeyRead([this, secondsPerAnswer](TestConsole& c) {
+      if (c.KeysLeft() > 0) return;
+      if (static_cast<int>(shown.size()) == kTimesTableProblems) {
+        c.Keys(afterwards_);
+        afterwards_.clear();
+        return;
+      }
+      const int index = static_cast<int>(shown.size());
+      const kit::GridPlace at = kTimesTableGrid.Place(index + 1);
+      fieldAtProblem.push_back(c.screen().CursorScreenRow() == at.row);
+      if (beforeAnswer) beforeAnswer(c, index);
+      shown.push_back(ReadProblem(c, at));
+      c.AdvanceClock(secondsPerAnswer);
+      c.Type(answering_(index, shown.back())).Key(kit::kEnter);
+    });
+  }
+
+  std::vector<TimesTableProblem> shown;  // as read from the screen, in order
+  std::vector<bool> fieldAtProblem;      // the answer field stood on the problem's row
+  // Looks at the screen before answer index is typed.
+  std::function<void(TestConsole&, int index)> beforeAnswer;
+
+ private:
+  static TimesTableProblem ReadProblem(const TestConsole& c, kit::GridPlace at) {
+    const std::string text = c.Text(at.column, at.row, 13);
+    int left = 0, right = 0;
+    char op = 0;
+    if (std::sscanf(text.c_str(), "%d %c %d", &left, &op, &right) != 3 || right == 0) {
+      ADD_FAILURE() << "no problem at " << at.column << ", " << at.row << ": " << text;
+      return {};
+    }
+    if (op == ':') return {right, left / right, true};
+    return {left, right, false};
+  }
+
+  Answering answering_;
+  std::vector<int> afterwards_;
+};
+
+std::string RightAnswer(int, const TimesTableProblem& p) {
+  return std::to_string(p.ExpectedAnswer());
 }
 
 // The training on the test console, entered from a menu screen with the Esc hint.
@@ -184,57 +245,59 @@ TEST_F(TimesTableTrainingTest, SettingsScreenShowsTheExplanationAndIgnoresOtherK
 }
 
 TEST_F(TimesTableTrainingTest, ProblemsAreMarkedAtOnceAndJudgedByValue) {
-  const std::vector<TimesTableProblem> problems = ProblemsToCome(1, TimesTableType::kMixed);
-  // Answers that leave room in the field for one more character.
-  const auto roomy = [&](int i) {
-    const int width = problems[i].division ? 2 : 3;
-    return static_cast<int>(std::to_string(problems[i].ExpectedAnswer()).size()) < width;
+  // Answers that leave room in the field for one more character: the first such problem
+  // is answered with a leading zero, the second with a minus sign, the next one wrongly.
+  const auto roomy = [](const TimesTableProblem& p) {
+    const int width = p.division ? 2 : 3;
+    return static_cast<int>(std::to_string(p.ExpectedAnswer()).size()) < width;
   };
-  int leadingZero = 0;
-  while (!roomy(leadingZero)) ++leadingZero;
-  int negative = leadingZero + 1;
-  while (!roomy(negative)) ++negative;
-  const int wrong = negative + 1;
-
-  StartSeries(1, TimesTableType::kMixed, 'N');
-  for (int i = 0; i < kTimesTableProblems; ++i) {
-    const std::string right = std::to_string(problems[i].ExpectedAnswer());
-    if (i == leadingZero)
-      Answer(console, "0" + right);
-    else if (i == negative)
-      Answer(console, "-" + right);
-    else if (i == wrong)
-      Answer(console, std::to_string(problems[i].ExpectedAnswer() + 1));
-    else
-      Answer(console, right);
-  }
-  console.Key(kit::kEsc);
+  int leadingZero = -1, negative = -1, wrong = -1;
+  Pupil pupil(console,
+              [&](int index, const TimesTableProblem& p) {
+                const std::string right = std::to_string(p.ExpectedAnswer());
+                if (leadingZero < 0 && roomy(p)) {
+                  leadingZero = index;
+                  return "0" + right;
+                }
+                if (negative < 0 && leadingZero >= 0 && roomy(p)) {
+                  negative = index;
+                  return "-" + right;
+                }
+                if (wrong < 0 && negative >= 0) {
+                  wrong = index;
+                  return std::to_string(p.ExpectedAnswer() + 1);
+                }
+                return right;
+              },
+              {kit::kEsc});
   std::string statusWhileAnswering, escHintWhileAnswering;
-  console.OnKeyRead([&](TestConsole& c) {
-    if (c.KeysRead() == 5) {  // the first key of the first answer
-      statusWhileAnswering = c.Row(25);
-      escHintWhileAnswering = c.Text(65, 2, 14);
-    }
-  });
+  pupil.beforeAnswer = [&](TestConsole& c, int index) {
+    if (index > 0) return;
+    statusWhileAnswering = c.Row(25);
+    escHintWhileAnswering = c.Text(65, 2, 14);
+  };
+  StartSeries(1, TimesTableType::kMixed, 'N');
   TimesTableTraining();
 
   EXPECT_EQ(statusWhileAnswering.find("Bitte   r e c h n e n   .  .   die  Z e i t  läuft !"), 0u);
   EXPECT_EQ(escHintWhileAnswering, std::string(14, ' '));
   EXPECT_EQ(console.Text(6, 7, 70), std::string(70, ' '));  // the panel is gone
 
-  const auto shown = [](const TimesTableProblem& p) {
-    char text[32];
-    if (p.division)
-      std::snprintf(text, sizeof text, "%3d : %2d  =  ", p.Product(), p.firstFactor);
-    else
-      std::snprintf(text, sizeof text, "%2d * %2d  =  ", p.firstFactor, p.secondFactor);
-    return std::string(text);
-  };
+  const std::vector<TimesTableProblem>& problems = pupil.shown;
+  ASSERT_EQ(static_cast<int>(problems.size()), kTimesTableProblems);
+  ASSERT_GE(wrong, 0);
+  std::set<std::pair<int, int>> pairs;
   for (int i = 0; i < kTimesTableProblems; ++i) {
     SCOPED_TRACE(i + 1);
     const TimesTableProblem& p = problems[i];
-    const ProblemPosition at = TimesTablePosition(i + 1);
-    EXPECT_EQ(console.Text(at.column, at.row, static_cast<int>(shown(p).size())), shown(p));
+    const kit::GridPlace at = kTimesTableGrid.Place(i + 1);
+    // A small-table problem of the right kind, not shown before, with its field beside it.
+    EXPECT_EQ(p.division, i % 2 == 1);
+    EXPECT_TRUE(p.firstFactor >= 2 && p.firstFactor <= 10) << p.firstFactor;
+    EXPECT_TRUE(p.secondFactor >= 2 && p.secondFactor <= 10) << p.secondFactor;
+    EXPECT_TRUE(pairs.insert(std::minmax(p.firstFactor, p.secondFactor)).second);
+    EXPECT_TRUE(pupil.fieldAtProblem[i]);
+    EXPECT_EQ(console.Text(at.column, at.row, static_cast<int>(Shown(p).size())), Shown(p));
     EXPECT_EQ(console.Attr(at.column, at.row), 15);
     if (i == negative || i == wrong) {
       const std::string mark = "f(" + std::to_string(p.ExpectedAnswer()) + ")";
@@ -246,8 +309,8 @@ TEST_F(TimesTableTrainingTest, ProblemsAreMarkedAtOnceAndJudgedByValue) {
     }
   }
   // Problems 9 and 17 open the second and third columns.
-  EXPECT_EQ(console.Text(29, 8, 5), shown(problems[8]).substr(0, 5));
-  EXPECT_EQ(console.Text(54, 8, 5), shown(problems[16]).substr(0, 5));
+  EXPECT_EQ(console.Text(29, 8, 5), Shown(problems[8]).substr(0, 5));
+  EXPECT_EQ(console.Text(54, 8, 5), Shown(problems[16]).substr(0, 5));
   // No grading: no evaluation and no waiting, straight to the question for a new series.
   EXPECT_EQ(console.PausedMilliseconds(), 0);
   EXPECT_EQ(console.Text(1, 25, 37), " N e u e  Berechnung mit . . . <LEER>");
@@ -270,19 +333,9 @@ TEST(TimesTableTraining, GradedSeriesIsEvaluatedWithTheLevelAllowance) {
     TestConsole console;
     console.SetTime(9, 0, 0);
     kit::AppFrame(3, true);
-    const std::vector<TimesTableProblem> problems =
-        ProblemsToCome(c.level, TimesTableType::kMultiplication);
     console.Key('0' + c.level).Type("1").Key(kit::kEnter).Type("x");
-    // Each answer takes the pupil 10 s: the clock moves on before its Enter is read.
-    std::set<int> enterIndices;
-    for (const TimesTableProblem& p : problems) {
-      Answer(console, std::to_string(p.ExpectedAnswer()));
-      enterIndices.insert(console.KeysRead() + static_cast<int>(console.KeysLeft()) - 1);
-    }
-    console.Key(kit::kEsc);
-    console.OnKeyRead([&](TestConsole& t) {
-      if (enterIndices.count(t.KeysRead())) t.AdvanceClock(10);
-    });
+    // Each answer takes the pupil 10 s.
+    Pupil pupil(console, RightAnswer, {kit::kEsc}, 10);
     TimesTableTraining();
 
     // The evaluation panel's frame begins at column 26.
@@ -313,10 +366,8 @@ TEST(TimesTableTraining, EscLeavesAtEveryPromptBeforeTheProblems) {
 }
 
 TEST_F(TimesTableTrainingTest, SpaceStartsANewSeriesOnAClearedWorkArea) {
-  const std::vector<TimesTableProblem> problems = ProblemsToCome(2, TimesTableType::kDivision);
+  Pupil pupil(console, RightAnswer, {kit::kSpace, kit::kEsc});
   StartSeries(2, TimesTableType::kDivision, 'N');
-  for (const TimesTableProblem& p : problems) Answer(console, std::to_string(p.ExpectedAnswer()));
-  console.Key(kit::kSpace).Key(kit::kEsc);
   TimesTableTraining();
   // The second series asks the level again on the explanation screen.
   EXPECT_EQ(console.Text(3, 4, 29), "Schwierigkeitsstufe ( 1..3 ):");

@@ -1,5 +1,6 @@
 #include "kit/level_choice.h"
 
+#include "kit/colours.h"
 #include "kit/keys.h"
 #include "kit/prompts.h"
 #include "kit/write.h"
@@ -7,11 +8,11 @@
 
 namespace kit {
 
-int ChooseLevel() {
-  Write(InlineAttr(15), InlineAt(3, 4), "Schwierigkeitsstufe (1..3):");
-  StatusLine("B i t t e   w ä h l e n  . . .");
-  Write(InlineColor(11));
-  const char level = WaitForSettingKey(31, 4, '1', '3');
+int ChooseLevel(const LevelPrompt& prompt) {
+  Write(InlineAttr(Attr(kWhite)), InlineAt(3, 4), prompt.label);
+  StatusLine(prompt.status);
+  Write(InlineColor(kLightCyan));
+  const char level = WaitForSettingKey(prompt.keyColumn, 4, '1', '3');
   return level == kEsc ? 0 : level - '0';
 }
 

@@ -43,5 +43,21 @@ TEST(ChooseLevel, DigitOneToThreeOrEsc) {
   }
 }
 
+TEST(ChooseLevel, TakesTheLabelKeyColumnAndStatusOfAPrompt) {
+  platform::TestConsole console;
+  console.Keys(Script({"4", "3"}));
+  console.OnKeyRead([](platform::TestConsole& t) {
+    EXPECT_EQ(t.screen().CursorScreenColumn(), 33);
+    EXPECT_EQ(t.screen().CursorScreenRow(), 4);
+  });
+  EXPECT_EQ(ChooseLevel({"Schwierigkeitsstufe ( 1..3 ):", 33, "B i t t e   w ä h l e n  . . . "}),
+            3);
+  EXPECT_EQ(console.Text(3, 4, 31), "Schwierigkeitsstufe ( 1..3 ): 3");
+  EXPECT_EQ(console.Attr(3, 4), 15);
+  EXPECT_EQ(console.Attr(33, 4), 11);
+  EXPECT_EQ(console.Text(1, 25, 32), "B i t t e   w ä h l e n  . . .  ");
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
 }  // namespace
 }  // namespace kit

@@ -5,6 +5,7 @@
 
 #include "kit/app_frame.h"
 #include "kit/clock.h"
+#include "kit/colours.h"
 #include "kit/evaluation.h"
 #include "kit/keys.h"
 #include "kit/panels.h"
@@ -19,11 +20,14 @@ constexpr int kEscHintColumn = 65;
 constexpr int kEscHintLength = 14;
 
 // Runs the problems against the clock; returns the points and sets the elapsed seconds.
-Points RunProblems(TrainingSeries& series, double& elapsedSeconds) {
+Points RunProblems(TrainingSeries& series, int count, double& elapsedSeconds) {
   Points total;
   const double start = SecondsOfDay();
-  const int count = series.ProblemCount();
-  for (int number = 1; number <= count; ++number) total += series.AskProblem(number);
+  for (int number = 1; count == kUntilScreenFull || number <= count; ++number) {
+    const ProblemOutcome outcome = series.AskProblem(number);
+    total += outcome.points;
+    if (!outcome.roomForAnother) break;
+  }
   elapsedSeconds = SecondsSince(start);
   return total;
 }
@@ -37,7 +41,7 @@ bool WaitForStart() {
 }
 
 char AskOldOrNewSettings() {
-  Write(InlineAttr(15));
+  Write(InlineAttr(Attr(kWhite)));
   WriteEscHint();
   Write(InlineAt(1, 25), " N o c h m a l   .  .  .  ? ",
         "    Mit  [A] = alten ,  [N] = neuen Einstellungen", InlineAt(27, 25));
@@ -51,7 +55,8 @@ void RunTrainingSeries(TrainingSeries& series) {
   bool askNew = true;
   for (;;) {
     if (!series.ChooseSettings(askNew)) return;
-    const char grading = AskGrading(series.GradingColumn(), series.GradingRow());
+    const SeriesLayout layout = series.Layout();
+    const char grading = AskGrading(layout.gradingColumn, layout.gradingRow);
     if (grading == kEsc) return;
     series.DrawBanner();
     if (!WaitForStart()) return;
@@ -59,14 +64,14 @@ void RunTrainingSeries(TrainingSeries& series) {
     series.BeginProblems();
 
     double elapsed = 0;
-    const Points total = RunProblems(series, elapsed);
+    const Points total = RunProblems(series, layout.problemCount, elapsed);
     if (grading == 'J') {
       series.ShowSettingsForEvaluation();
       ShowEvaluation(static_cast<int16_t>(total.possible),
                      static_cast<int16_t>(std::max(total.earned, 0)), elapsed, series.Allowance());
     }
 
-    if (series.Repeat() == RepeatPrompt::kNewCalculation) {
+    if (layout.repeat == RepeatPrompt::kNewCalculation) {
       if (AskNewCalculation() == kEsc) return;
     } else {
       const char answer = AskOldOrNewSettings();

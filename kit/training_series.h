@@ -21,6 +21,29 @@ struct Points {
 // the old and new settings.
 enum class RepeatPrompt { kNewCalculation, kOldOrNewSettings };
 
+// A problem count for series that fill the screen: problems follow until one reports that
+// there is no room for another.
+constexpr int kUntilScreenFull = 0;
+
+// The frame of a series, asked after its settings (it may depend on them).
+struct SeriesLayout {
+  // Where "Benotung (J/N):" is asked.
+  int gradingColumn = 60;
+  int gradingRow = 4;
+  // The problems of a series, or kUntilScreenFull.
+  int problemCount = kUntilScreenFull;
+  RepeatPrompt repeat = RepeatPrompt::kNewCalculation;
+};
+
+// What one problem gave: its points (several answer fields may add to them, a wrong
+// answer may cost points) and whether another problem fits on the screen.
+struct ProblemOutcome {
+  Points points;
+  bool roomForAnother = true;
+
+  ProblemOutcome(Points p, bool room = true) : points(p), roomForAnother(room) {}
+};
+
 // One training. RunTrainingSeries calls the steps in this order for every series.
 class TrainingSeries {
  public:
@@ -29,22 +52,19 @@ class TrainingSeries {
   // Draws the series' screen and asks its settings; with askNew false it shows the kept
   // settings instead. False when the pupil leaves with Esc.
   virtual bool ChooseSettings(bool askNew) = 0;
-  // Where "Benotung (J/N):" is asked.
-  virtual int GradingColumn() const { return 60; }
-  virtual int GradingRow() const { return 4; }
+  virtual SeriesLayout Layout() const = 0;
   // The bar that names the problems, drawn before the start prompt.
   virtual void DrawBanner() = 0;
   // After the start: clears what only explained the series, writes the line saying that
   // the time is running and prepares the problems.
   virtual void BeginProblems() = 0;
-  virtual int ProblemCount() const = 0;
-  // Shows problem number (1 .. ProblemCount), reads the answer and marks it.
-  virtual Points AskProblem(int number) = 0;
+  // Shows problem number (1, 2, ...), reads its answers and marks them. A series with a
+  // problem count stops after that many, one that fills the screen when there is no room.
+  virtual ProblemOutcome AskProblem(int number) = 0;
   // Writes the settings the evaluation refers to (only with grading wanted).
   virtual void ShowSettingsForEvaluation() {}
   // Seconds granted per point.
   virtual double Allowance() const = 0;
-  virtual RepeatPrompt Repeat() const { return RepeatPrompt::kNewCalculation; }
 };
 
 // Runs series after series until the pupil leaves with Esc at one of the prompts. A

@@ -20,17 +20,26 @@ using testing::Script;
 
 // A series of three problems. Settings: "s" goes on, Esc leaves. Each problem reads
 // one key: "r" earns its two points, "w" earns -1 of them; the pupil takes 10 s each.
+// Filling the screen instead, the series has room for problems up to lastProblem.
 class FakeSeries : public TrainingSeries {
  public:
   explicit FakeSeries(TestConsole& console, RepeatPrompt repeat = RepeatPrompt::kNewCalculation)
-      : console_(console), repeat_(repeat) {}
+      : console_(console) {
+    layout_.gradingColumn = 50;
+    layout_.gradingRow = 5;
+    layout_.problemCount = 3;
+    layout_.repeat = repeat;
+  }
+  FakeSeries(TestConsole& console, int lastProblem) : FakeSeries(console) {
+    layout_.problemCount = kUntilScreenFull;
+    lastProblem_ = lastProblem;
+  }
 
   bool ChooseSettings(bool askNew) override {
     log += askNew ? "settings(new) " : "settings(kept) ";
     return ReadKeyPress().Is('s');
   }
-  int GradingColumn() const override { return 50; }
-  int GradingRow() const override { return 5; }
+  SeriesLayout Layout() const override { return layout_; }
   void DrawBanner() override {
     log += "banner ";
     Write(InlineAt(3, 6), InlineAttr(30), " 3  A u f g a b e n ", InlineNormal());
@@ -39,22 +48,21 @@ class FakeSeries : public TrainingSeries {
     log += "begin ";
     escHintWhenBegun = console_.Text(65, 2, 13);
   }
-  int ProblemCount() const override { return 3; }
-  Points AskProblem(int number) override {
+  ProblemOutcome AskProblem(int number) override {
     log += "problem" + std::to_string(number) + " ";
     console_.AdvanceClock(10);
-    return {ReadKeyPress().Is('r') ? 2 : -1, 2};
+    return {Points{ReadKeyPress().Is('r') ? 2 : -1, 2}, number < lastProblem_};
   }
   void ShowSettingsForEvaluation() override { log += "evaluation "; }
   double Allowance() const override { return 5; }
-  RepeatPrompt Repeat() const override { return repeat_; }
 
   std::string log;
   std::string escHintWhenBegun;
 
  private:
   TestConsole& console_;
-  RepeatPrompt repeat_;
+  SeriesLayout layout_;
+  int lastProblem_ = 1000;
 };
 
 // The frame's header line as a topic menu leaves it.
@@ -140,6 +148,20 @@ TEST(TrainingSeries, SpaceStartsANewSeriesWithNewSettings) {
   FakeSeries series(console);
   RunTrainingSeries(series);
   EXPECT_EQ(series.log, "settings(new) banner begin problem1 problem2 problem3 settings(new) ");
+}
+
+TEST(TrainingSeries, ASeriesThatFillsTheScreenEndsWhenNoProblemFits) {
+  TestConsole console;
+  console.Keys(Script({"s", kEnter, "x", "r", "r", "w", "r", "r", kEsc}));
+  FakeSeries series(console, 5);
+  RunTrainingSeries(series);
+  EXPECT_EQ(series.log,
+            "settings(new) banner begin problem1 problem2 problem3 problem4 problem5 evaluation ");
+  // 4 x 2 - 1 = 7 of 10 points, the possible points summed over the problems asked.
+  EXPECT_NE(console.Row(5).find("7 von 10 Punkten wurden in  0:50 Minuten erreicht"),
+            std::string::npos)
+      << console.Dump();
+  EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
 TEST(TrainingSeries, ANegativeTotalIsEvaluatedAsZero) {
