@@ -7,6 +7,7 @@
 #include "arithmetic/times_table.h"
 #include "divisors/divisor_screens.h"
 #include "divisors/multiple_screens.h"
+#include "divisors/trainings.h"
 #include "kit/app_frame.h"
 #include "kit/keys.h"
 #include "kit/lesson_viewer.h"
@@ -179,9 +180,9 @@ const MenuLayout kDivisors = {
         {"T E I L E R M E N G E", 1, divisors::DivisorSetScreen},
         {"G R Ö S S T E R   G E M.  T E I L E R  ( GGT )", 1, divisors::GcdScreen},
         {"E U K L I D - A L G O R I T H M U S", 1, divisors::EuclidScreen},
-        {"T R A I N I N G :   T E I L E R - R E G E L N", 11, nullptr},  // DivisibilityRuleTraining
-        {"T R A I N I N G :   T E I L E R M E N G E", 11, nullptr},      // DivisorSetTraining
-        {"T R A I N I N G :   G G T ", 11, nullptr},                     // GcdTraining
+        {"T R A I N I N G :   T E I L E R - R E G E L N", 11, divisors::DivisibilityRuleTraining},
+        {"T R A I N I N G :   T E I L E R M E N G E", 11, divisors::DivisorSetTraining},
+        {"T R A I N I N G :   G G T ", 11, divisors::GcdTraining},
         {"T E I L E R - A S S I S T E N T", 14, DivisorClassAssistant},
     },
     {}};
@@ -196,8 +197,8 @@ const MenuLayout kMultiples = {
         {"E I N F Ü H R U N G S - T E X T", 1, Lesson<7>},
         {"V I E L F A C H M E N G E N", 1, divisors::MultipleSetsScreen},
         {"K L E I N S T E S   G E M.  V I E L F.  ( KGV )", 1, divisors::LcmScreen},
-        {"T R A I N I N G :   V I E L F A C H E", 11, nullptr},  // MultiplesTraining
-        {"T R A I N I N G :   K G V ", 11, nullptr},             // LcmTraining
+        {"T R A I N I N G :   V I E L F A C H E", 11, divisors::MultiplesTraining},
+        {"T R A I N I N G :   K G V ", 11, divisors::LcmTraining},
     },
     {}};
 

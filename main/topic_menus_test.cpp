@@ -321,7 +321,7 @@ TEST(TopicMenus, MarkerReturnsToTheItemChosenLast) {
     std::vector<int> choose;
     int column, firstRow, item;
   } cases[] = {
-      {"divisors", DivisorsMenu, {'7'}, 18, 6, 7},
+      {"divisors", DivisorsMenu, {'7', kit::kEsc}, 18, 6, 7},  // Esc leaves the GCD training
       {"basic arithmetic", BasicArithmeticMenu, {0, 80, 0, 80, kit::kEnter}, 20, 7, 3},
       {"number systems", NumberSystemsMenu, {0, 72, kit::kEnter}, 19, 7, 7},
       {"written arithmetic", WrittenArithmeticMenu, {'9'}, 20, 5, 9},
