@@ -110,7 +110,7 @@ TEST_F(GcdTrainingTest, ExplainsBeforeTheStartAndEscLeaves) {
   KeepScreenBeforeKey(2);
   GcdTraining();
   EXPECT_EQ(Kept(29, 7, 21), "< E r k l ä r u n g >");
-  EXPECT_EQ(Kept(10, 14, 61), "GGT (70/56)  =  14    , da  70 - 56 = 14   und   5 * 14 = 70");
+  EXPECT_EQ(Kept(10, 14, 60), "GGT (70/56)  =  14    , da  70 - 56 = 14   und   5 * 14 = 70");
   EXPECT_EQ(Kept(10, 9, 8), "Der  GGT");
   EXPECT_EQ(KeptAttr(15, 9), 0x3E);  // yellow on cyan
   EXPECT_EQ(Kept(31, 6, 19), "16  A u f g a b e n");
