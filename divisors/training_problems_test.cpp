@@ -32,10 +32,12 @@ TEST(MultiplesProblems, BasesAndValuesFollowTheLevelAndNeverRepeat) {
         EXPECT_TRUE(seen.insert({p.n, p.x}).second) << "seed " << seed;
         // x is n * g, or off by 2 or by half of n.
         const int offsets[] = {0, -2, 2, p.n / 2, -(p.n / 2)};
-        EXPECT_TRUE(std::any_of(std::begin(offsets), std::end(offsets), [&](int off) {
-          const int g = (p.x - off) / p.n;
-          return (p.x - off) % p.n == 0 && g >= l.lowG && g <= l.highG;
-        })) << p.n << " " << p.x;
+        EXPECT_TRUE(std::any_of(std::begin(offsets), std::end(offsets),
+                                [&](int off) {
+                                  const int g = (p.x - off) / p.n;
+                                  return (p.x - off) % p.n == 0 && g >= l.lowG && g <= l.highG;
+                                }))
+            << p.n << " " << p.x;
         claimsElement += p.claimsElement;
         multiples += p.x % p.n == 0;
         ++total;
@@ -144,8 +146,10 @@ TEST(Allowances, SecondsPerPointByLevel) {
   const struct {
     double (*allowance)(int);
     double one, two, three;
-  } cases[] = {{MultiplesAllowance, 5, 7, 9},       {LcmAllowance, 9, 12, 15},
-               {GcdAllowance, 5, 10, 15},           {DivisibilityRuleAllowance, 3, 4, 5},
+  } cases[] = {{MultiplesAllowance, 5, 7, 9},
+               {LcmAllowance, 9, 12, 15},
+               {GcdAllowance, 5, 10, 15},
+               {DivisibilityRuleAllowance, 3, 4, 5},
                {DivisorSetAllowance, 5, 8, 12}};
   for (const auto& c : cases) {
     EXPECT_EQ(c.allowance(1), c.one);
