@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "arithmetic/times_table.h"
+#include "divisors/divisor_screens.h"
+#include "divisors/multiple_screens.h"
+#include "divisors/trainings.h"
 #include "kit/app_frame.h"
 #include "kit/colours.h"
 #include "kit/keys.h"
@@ -194,14 +197,14 @@ const MenuLayout kDivisors = {
     1,
     {
         {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<6>},
-        {"T E I L E R M E N G E", kit::kBlue, nullptr},  // DivisorSetScreen
-        {"G R Ö S S T E R   G E M.  T E I L E R  ( GGT )", kit::kBlue, nullptr},  // GcdScreen
-        {"E U K L I D - A L G O R I T H M U S", kit::kBlue, nullptr},             // EuclidScreen
+        {"T E I L E R M E N G E", kit::kBlue, divisors::DivisorSetScreen},
+        {"G R Ö S S T E R   G E M.  T E I L E R  ( GGT )", kit::kBlue, divisors::GcdScreen},
+        {"E U K L I D - A L G O R I T H M U S", kit::kBlue, divisors::EuclidScreen},
         {"T R A I N I N G :   T E I L E R - R E G E L N", kit::kLightCyan,
-         nullptr},  // DivisibilityRuleTraining
+         divisors::DivisibilityRuleTraining},
         {"T R A I N I N G :   T E I L E R M E N G E", kit::kLightCyan,
-         nullptr},                                                 // DivisorSetTraining
-        {"T R A I N I N G :   G G T ", kit::kLightCyan, nullptr},  // GcdTraining
+         divisors::DivisorSetTraining},
+        {"T R A I N I N G :   G G T ", kit::kLightCyan, divisors::GcdTraining},
         {"T E I L E R - A S S I S T E N T", kit::kYellow, DivisorClassAssistant},
     },
     {}};
@@ -214,10 +217,10 @@ const MenuLayout kMultiples = {
     1,
     {
         {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<7>},
-        {"V I E L F A C H M E N G E N", kit::kBlue, nullptr},  // MultipleSetsScreen
-        {"K L E I N S T E S   G E M.  V I E L F.  ( KGV )", kit::kBlue, nullptr},  // LcmScreen
-        {"T R A I N I N G :   V I E L F A C H E", kit::kLightCyan, nullptr},  // MultiplesTraining
-        {"T R A I N I N G :   K G V ", kit::kLightCyan, nullptr},             // LcmTraining
+        {"V I E L F A C H M E N G E N", kit::kBlue, divisors::MultipleSetsScreen},
+        {"K L E I N S T E S   G E M.  V I E L F.  ( KGV )", kit::kBlue, divisors::LcmScreen},
+        {"T R A I N I N G :   V I E L F A C H E", kit::kLightCyan, divisors::MultiplesTraining},
+        {"T R A I N I N G :   K G V ", kit::kLightCyan, divisors::LcmTraining},
     },
     {}};
 
