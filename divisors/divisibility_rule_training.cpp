@@ -18,7 +18,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 struct Rule {
@@ -38,11 +38,11 @@ constexpr Rule kRules[] = {
 void DrawRules() {
   kit::WindowScope window;
   kit::OpenPanel(6, 8, 70, 15, 1, 3, 15, 15);
-  Write(InlineAt(24, 1), "< E r k l ä r u n g >", InlineAt(6, 2), InlineColor(kit::kYellow),
+  Write(InlineAt(24, 1), "< E r k l ä r u n g >", InlineAt(6, 2), InlineColour(kit::kYellow),
         "Eine  natürliche  Zahl  ist  teilbar  durch:");
   int row = 4;
   for (const Rule& rule : kRules) {
-    Write(InlineAt(8, row), InlineColor(kit::kYellow), rule.label, InlineColor(kit::kWhite),
+    Write(InlineAt(8, row), InlineColour(kit::kYellow), rule.label, InlineColour(kit::kWhite),
           rule.text);
     row += 2;
   }

@@ -17,7 +17,7 @@ namespace divisors {
 namespace {
 
 using kit::InlineAt;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 // Two columns of eight problems, marked 25 columns right of the problem.
@@ -26,7 +26,7 @@ constexpr kit::ProblemGrid kGcdGrid({4, 36, 8, 22, 2}, {25, "Richtig", 25, "f ("
 void DrawExplanation() {
   kit::WindowScope window;
   kit::OpenPanel(6, 7, 70, 12, 1, 3, 15, 15);
-  const auto yellow = InlineColor(kit::kYellow), white = InlineColor(kit::kWhite);
+  const auto yellow = InlineColour(kit::kYellow), white = InlineColour(kit::kWhite);
   Write(InlineAt(24, 1), "< E r k l ä r u n g >", InlineAt(5, 3), "Der ", yellow, " GGT", white,
         "  zweier Zahlen  a und b  ist der ", yellow, " GRÖSSTE", white, "  unter den",
         InlineAt(5, 4), yellow, "GEMEINSAMEN TEILERN", white,

@@ -18,7 +18,7 @@ namespace divisors {
 namespace {
 
 using kit::InlineAt;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 // Two columns of eight problems, marked 25 columns right of the problem.
@@ -27,7 +27,7 @@ constexpr kit::ProblemGrid kLcmGrid({4, 36, 8, 22, 2}, {25, "Richtig", 25, "f ("
 void DrawExplanation() {
   kit::WindowScope window;
   kit::OpenPanel(6, 7, 70, 13, 1, 3, 15, 15);
-  const auto yellow = InlineColor(kit::kYellow), white = InlineColor(kit::kWhite);
+  const auto yellow = InlineColour(kit::kYellow), white = InlineColour(kit::kWhite);
   Write(InlineAt(24, 1), "< E r k l ä r u n g >", InlineAt(6, 3), "Das ", yellow, " KGV", white,
         "  zweier Zahlen  a und b  ist das ", yellow, " KLEINSTE", white, "  unter", InlineAt(6, 4),
         "den  ", yellow, "GEMEINSAMEN  VIELFACHEN", white, "  von  a und b  und stellt in",

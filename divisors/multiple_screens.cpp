@@ -16,7 +16,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 constexpr uint8_t kWhiteAttr = kit::Attr(kit::kWhite);                             // 15
@@ -37,7 +37,7 @@ void MultipleSetsExplanation() {
         "Die Schnittmenge von zwei Vielfachmengen der Zahlen  a und b", InlineAt(5, 7),
         "enthält genau die gemeinsamen Vielfachen von  a  und  b.", InlineAt(5, 9),
         "Die Schnittmenge ist selbst Vielfachmenge einer Zahl  c.", InlineAt(5, 10),
-        InlineColor(14), "In welcher Beziehung steht  c  nun zu  a  und  b ?");
+        InlineColour(14), "In welcher Beziehung steht  c  nun zu  a  und  b ?");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace divisors {
 namespace {
 
 using kit::InlineAt;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 // Three columns of eight claims; the answer is marked right of the claim, a wrong one
@@ -28,9 +28,9 @@ constexpr int kAnswerOffset = 15;
 void DrawLegend() {
   kit::WindowScope window;
   kit::OpenPanel(35, 4, 43, 4, 1, 3, 15, 15);
-  Write(InlineAt(14, 1), " E r k l ä r u n g ", InlineAt(4, 2), InlineColor(kit::kYellow), "  ε  ",
-        InlineColor(kit::kWhite), " --->  ", '"', " ist  Element von ", '"', InlineAt(4, 3),
-        InlineColor(kit::kYellow), " n.ε ", InlineColor(kit::kWhite), " --->  ", '"',
+  Write(InlineAt(14, 1), " E r k l ä r u n g ", InlineAt(4, 2), InlineColour(kit::kYellow), "  ε  ",
+        InlineColour(kit::kWhite), " --->  ", '"', " ist  Element von ", '"', InlineAt(4, 3),
+        InlineColour(kit::kYellow), " n.ε ", InlineColour(kit::kWhite), " --->  ", '"',
         " ist nicht Element von ", '"');
 }
 

@@ -9,7 +9,7 @@ namespace teacher {
 namespace {
 
 using kit::InlineAt;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 struct BoxLine {
@@ -24,9 +24,9 @@ void OpenExamplesBox(int height) {
 
 template <size_t headings, size_t lines>
 void DrawExamples(const BoxLine (&heading)[headings], const BoxLine (&line)[lines]) {
-  Write(InlineColor(kit::kYellow));
+  Write(InlineColour(kit::kYellow));
   for (const BoxLine& text : heading) Write(InlineAt(text.column, text.row), text.text);
-  Write(InlineColor(kit::kWhite));
+  Write(InlineColour(kit::kWhite));
   for (const BoxLine& text : line) Write(InlineAt(text.column, text.row), text.text);
   kit::FullScreenWindow();
 }
