@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic/chain_problems.h"
+#include "arithmetic/single_problems.h"
 #include "arithmetic/times_table.h"
+#include "divisors/term_problems.h"
 #include "kit/app_frame.h"
 #include "kit/keys.h"
 #include "kit/lesson_viewer.h"
@@ -101,9 +104,9 @@ const MenuLayout kBasicArithmetic = {
     {
         {"E I N F Ü H R U N G S - T E X T", 1, Lesson<1>},
         {"E I N M A L E I N S", 1, arithmetic::TimesTableTraining},
-        {"E I N Z E L A U F G A B E N", 1, nullptr},      // SingleProblemsTraining
-        {"K E T T E N A U F G A B E N", 1, nullptr},      // ChainProblemsTraining
-        {"T E R M E / W O R T F O R M E N", 1, nullptr},  // TermProblemsTraining
+        {"E I N Z E L A U F G A B E N", 1, arithmetic::SingleProblemsTraining},
+        {"K E T T E N A U F G A B E N", 1, arithmetic::ChainProblemsTraining},
+        {"T E R M E / W O R T F O R M E N", 1, divisors::TermProblemsTraining},
         {"S U M M E N S P I E L", 14, SumGame},
         {"S P I E L E K I S T E", 14, GamesBox},
     },
