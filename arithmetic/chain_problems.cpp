@@ -81,10 +81,10 @@ void DrawExplanationPanel() {
         InlineAt(54, 16), "12", InlineAt(66, 16), 4);
 }
 
-// first op second, in parentheses " ( ... )" or between blanks.
+// first op second after a blank, in parentheses " ( ... )" when parenthesised.
 std::string Group(int first, int op, int second, bool parenthesised) {
   const std::string inner = std::to_string(first) + OperatorText(op) + std::to_string(second);
-  return parenthesised ? " ( " + inner + " )" : " " + inner + " ";
+  return parenthesised ? " ( " + inner + " )" : " " + inner;
 }
 
 class ChainProblemsSeries : public kit::TrainingSeries {

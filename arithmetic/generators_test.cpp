@@ -28,11 +28,11 @@ TEST(LargestSmallDivisor, TakesTheBoundAndTheSquareRoot) {
   const struct {
     int n, bound, expected;
   } cases[] = {
-      {16, 25, 4},   // i < sqrt(16) + 1 = 5
-      {12, 25, 4},   // 4 < 4.46
-      {20, 25, 5},   // 5 < 5.47
-      {30, 25, 6},   // 6 < 6.48
-      {36, 25, 6},   // 7 is not below sqrt(36) + 1
+      {16, 25, 4},                                // i < sqrt(16) + 1 = 5
+      {12, 25, 4},                                // 4 < 4.46
+      {20, 25, 5},                                // 5 < 5.47
+      {30, 25, 6},                                // 6 < 6.48
+      {36, 25, 6},                                // 7 is not below sqrt(36) + 1
       {600, 25, 24}, {600, 20, 15}, {97, 25, 1},  // a prime has none
       {2, 25, 2},    {1, 25, 1},    {400, 10, 8}, {24, 12, 4},
   };
@@ -111,8 +111,8 @@ void ExpectSoundChain(const Chain& chain, int length, OperandLimits limits) {
   ASSERT_GE(chain.start, 2);
   ASSERT_LE(chain.start, limits.maxPlus - 1);
   int current = chain.start;
-  const int highest = std::max({limits.maxPlus + 2, (limits.maxMal - 1) * limits.maxMal,
-                                5 * (2 * limits.maxMal - 1)});
+  const int highest = std::max(
+      {limits.maxPlus + 2, (limits.maxMal - 1) * limits.maxMal, 5 * (2 * limits.maxMal - 1)});
   for (const ChainStep& step : chain.steps) {
     ASSERT_GE(step.operand, 2);
     ASSERT_LE(step.operand, 999);  // the three places of a step

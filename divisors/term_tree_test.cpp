@@ -40,9 +40,12 @@ class Evaluator {
     long value = Product();
     for (;;) {
       Skip();
-      if (Peek('+')) value += (++at_, Product());
-      else if (Peek('-')) value -= (++at_, Product());
-      else return value;
+      if (Peek('+'))
+        value += (++at_, Product());
+      else if (Peek('-'))
+        value -= (++at_, Product());
+      else
+        return value;
     }
   }
 
@@ -51,9 +54,12 @@ class Evaluator {
     long value = Factor();
     for (;;) {
       Skip();
-      if (Peek('*')) value *= (++at_, Factor());
-      else if (Peek(':')) value /= (++at_, Factor());
-      else return value;
+      if (Peek('*'))
+        value *= (++at_, Factor());
+      else if (Peek(':'))
+        value /= (++at_, Factor());
+      else
+        return value;
     }
   }
   long Factor() {
@@ -217,9 +223,7 @@ TEST(TermSolutionLines, WrapsBeforeAPieceThatPassesTheColumnsEdge) {
         platform::SeedRandom(seed + 1000 * operations + level);
         const TermTree tree = BuildTerm(operations, TermLevelOf(level));
         // The half-width columns end at 40 and 79, the full width at 79.
-        const struct {
-          int start, edge;
-        } columns[] = {{2, 40}, {41, 79}, {4, 79}};
+        const struct { int start, edge; } columns[] = {{2, 40}, {41, 79}, {4, 79}};
         for (const auto& column : columns) {
           if (operations > 3 && column.edge - column.start < 50) continue;
           const std::vector<TermLine> lines = TermSolutionLines(tree, column.start, column.edge);
