@@ -322,7 +322,8 @@ TEST(TopicMenus, MarkerReturnsToTheItemChosenLast) {
     int column, firstRow, item;
   } cases[] = {
       {"divisors", DivisorsMenu, {'7'}, 18, 6, 7},
-      {"basic arithmetic", BasicArithmeticMenu, {0, 80, 0, 80, kit::kEnter}, 20, 7, 3},
+      // Item 3 starts the single problems, which Esc leaves at once.
+      {"basic arithmetic", BasicArithmeticMenu, {0, 80, 0, 80, kit::kEnter, kit::kEsc}, 20, 7, 3},
       {"number systems", NumberSystemsMenu, {0, 72, kit::kEnter}, 19, 7, 7},
       {"written arithmetic", WrittenArithmeticMenu, {'9'}, 20, 5, 9},
   };
