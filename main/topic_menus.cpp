@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic/chain_problems.h"
+#include "arithmetic/single_problems.h"
 #include "arithmetic/times_table.h"
 #include "divisors/divisor_screens.h"
 #include "divisors/multiple_screens.h"
+#include "divisors/term_problems.h"
 #include "divisors/trainings.h"
 #include "kit/app_frame.h"
 #include "kit/colours.h"
@@ -121,9 +124,9 @@ const MenuLayout kBasicArithmetic = {
     {
         {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<1>},
         {"E I N M A L E I N S", kit::kBlue, arithmetic::TimesTableTraining},
-        {"E I N Z E L A U F G A B E N", kit::kBlue, nullptr},      // SingleProblemsTraining
-        {"K E T T E N A U F G A B E N", kit::kBlue, nullptr},      // ChainProblemsTraining
-        {"T E R M E / W O R T F O R M E N", kit::kBlue, nullptr},  // TermProblemsTraining
+        {"E I N Z E L A U F G A B E N", kit::kBlue, arithmetic::SingleProblemsTraining},
+        {"K E T T E N A U F G A B E N", kit::kBlue, arithmetic::ChainProblemsTraining},
+        {"T E R M E / W O R T F O R M E N", kit::kBlue, divisors::TermProblemsTraining},
         {"S U M M E N S P I E L", kit::kYellow, SumGame},
         {"S P I E L E K I S T E", kit::kYellow, GamesBox},
     },
