@@ -10,16 +10,16 @@
 namespace teacher {
 
 using kit::InlineAt;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 void DrawExamplesBox(int height, const std::vector<BoxLine>& headings,
                      const std::vector<BoxLine>& lines) {
   kit::OpenPanel(6, 8, 70, height, 1, kit::kCyan, kit::kWhite, kit::kWhite);
   Write(InlineAt(24, 1), "<  B e i s p i e l e  >");
-  Write(InlineColor(kit::kYellow));
+  Write(InlineColour(kit::kYellow));
   for (const BoxLine& text : headings) Write(InlineAt(text.column, text.row), text.text);
-  Write(InlineColor(kit::kWhite));
+  Write(InlineColour(kit::kWhite));
   for (const BoxLine& text : lines) Write(InlineAt(text.column, text.row), text.text);
   kit::FullScreenWindow();
 }

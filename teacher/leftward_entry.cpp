@@ -15,7 +15,7 @@ namespace teacher {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 LeftwardDigits::LeftwardDigits(int column, int row, int places) : column_(column), row_(row) {
@@ -77,7 +77,7 @@ std::function<void(const LeftwardDigits&)> ColumnMarker(int markerRow) {
     const int column = entry.CursorColumn();
     // The blanks take away the marker one pitch to either side.
     Write(InlineAt(column - kDigitPitch, markerRow), std::string(2 * kDigitPitch + 1, ' '),
-          InlineAt(column, markerRow), InlineColor(kit::kYellow), "▼", InlineColor(kit::kWhite));
+          InlineAt(column, markerRow), InlineColour(kit::kYellow), "▼", InlineColour(kit::kWhite));
   };
 }
 
