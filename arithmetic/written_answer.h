@@ -9,8 +9,9 @@ namespace arithmetic {
 
 // Reads a result with its units place at column, row: digits go leftwards, Backspace
 // takes back the last one, Enter ends the entry (also before any digit), every other key
-// is ignored, Esc included. Returns all places from the left (at most 10), the untyped
-// high places as '0'.
+// is ignored, Esc included. Returns all places from the left, the untyped high places as
+// '0'; places are cut as teacher::LeftwardDigits cuts them (at most 10, none left of the
+// window).
 std::string ReadAnswerDigits(int column, int row, int places);
 
 // How many digits of an answer are wrong: both texts lose their leading '0's, then the
