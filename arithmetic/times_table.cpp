@@ -20,7 +20,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::InlineControl;
 using kit::Num;
 using kit::Write;
@@ -62,7 +62,7 @@ void DrawExplanationPanel() {
     const LevelLine& line = kLevelLines[level - 1];
     Write(InlineAt(8, 1 + 2 * level), line.prefix, '"', line.tableName, '"', line.suffix);
   }
-  Write(InlineColor(kit::kYellow), InlineAt(14, 9), "Typ (1)", InlineAt(32, 9), "Typ (3)",
+  Write(InlineColour(kit::kYellow), InlineAt(14, 9), "Typ (1)", InlineAt(32, 9), "Typ (3)",
         InlineAt(49, 9), "Typ (2)");
   Write(InlineAt(30, 11), InlineAttr(kit::kTaskBarAttr), " vermischt ");
   const InlineControl example = InlineAttr(kit::kExampleAttr),
@@ -90,9 +90,9 @@ class TimesTableSeries : public kit::TrainingSeries {
     const int level = kit::ChooseLevel(kLevelPrompt);
     if (level == 0) return false;
 
-    Write(InlineColor(kit::kWhite));
-    kit::StatusLine("B i t t e   w ä h l e n  . . .");
-    Write(InlineColor(kit::kLightCyan));
+    Write(InlineColour(kit::kWhite));
+    kit::StatusLine(kit::kChoosePrompt);
+    Write(InlineColour(kit::kLightCyan));
     const char type = kit::WaitForSettingKey(45, 4, '1', '3');
     if (type == kit::kEsc) return false;
 
@@ -132,7 +132,7 @@ class TimesTableSeries : public kit::TrainingSeries {
   }
 
   void ShowSettingsForEvaluation() override {
-    Write(InlineAt(3, 4), InlineColor(kit::kLightCyan), "  S t u f e  ( ", level_, " )      ");
+    Write(InlineAt(3, 4), InlineColour(kit::kLightCyan), "  S t u f e  ( ", level_, " )      ");
   }
 
   double Allowance() const override { return TimesTableAllowance(level_); }

@@ -32,10 +32,6 @@ InlineControl InlineColumn(int column);
 InlineControl InlineRow(int row);
 // Foreground colour: 0..15 clear blinking, above 15 give colour mod 16 with blinking.
 InlineControl InlineColour(int colour);
-// The earlier spelling, kept until the times table has moved to InlineColour.
-inline InlineControl InlineColor(int colour) {
-  return InlineColour(colour);
-}
 
 // Background colour mod 8.
 InlineControl InlineBackground(int colour);

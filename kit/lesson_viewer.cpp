@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "kit/colours.h"
+#include "kit/colours.h"
 #include "kit/file_lookup.h"
 #include "kit/keys.h"
 #include "kit/lesson_file.h"
@@ -23,8 +25,8 @@ constexpr int kPageLines = 20;
 constexpr int kFirstTextRow = 4;
 constexpr int kTextColumn = 2;
 constexpr int kStatusRow = 25;
-constexpr int kTextAttr = 30;     // yellow on blue
-constexpr int kStatusAttr = 112;  // black on grey
+constexpr uint8_t kTextAttr = kTaskBarAttr;    // yellow on blue
+constexpr uint8_t kStatusAttr = kReverseAttr;  // black on grey
 
 // The topic starts of the last file whose index line was parsed.
 struct TopicIndex {
@@ -144,14 +146,14 @@ void DrawShownLines(const std::vector<std::string>& lines, ShownLines shown) {
 }
 
 void OpenErrorPanel() {
-  OpenPanel(14, 8, 55, 9, 1, 4, 14, 14);
+  OpenPanel({14, 8, 55, 9}, kErrorPanelLook);
   Write(InlineAt(17, 1), "<  F  E  H  L  E  R  >");
 }
 
 }  // namespace
 
 void ShowLesson(const std::string& fileName, int topic) {
-  platform::Screen().SetAttribute(7);
+  platform::Screen().SetAttribute(kNormalAttr);
   if (platform::FreeHeap() <= kLessonFreeHeapNeeded) {
     ShowMemoryError();
     return;
@@ -180,7 +182,7 @@ void ShowLesson(const std::string& fileName, int topic) {
   }
   PageThroughTopic(lines);
   FullScreenWindow();
-  platform::Screen().SetAttribute(7);
+  platform::Screen().SetAttribute(kNormalAttr);
 }
 
 LessonFileStamp StampOf(const std::string& path) {
@@ -241,9 +243,9 @@ void ShowMemoryError() {
 
 void ShowFileError(const std::string& fileName) {
   OpenErrorPanel();
-  Write(InlineAt(10, 3), "Z u g r i f f   auf  T e x t d a t e i", InlineAt(20, 5), InlineAttr(31),
-        "    ", fileName, "    ", InlineAttr(78), InlineAt(10, 7),
-        "i s t   n i c h t   m ö g l i c h  !!!");
+  Write(InlineAt(10, 3), "Z u g r i f f   auf  T e x t d a t e i", InlineAt(20, 5),
+        InlineAttr(Attr(kWhite, kBlue)), "    ", fileName, "    ", InlineAttr(Attr(kYellow, kRed)),
+        InlineAt(10, 7), "i s t   n i c h t   m ö g l i c h  !!!");
   ContinueAfterError();
 }
 

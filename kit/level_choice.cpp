@@ -11,7 +11,7 @@ namespace kit {
 int ChooseLevel(const LevelPrompt& prompt) {
   Write(InlineAttr(Attr(kWhite)), InlineAt(3, 4), prompt.label);
   StatusLine(prompt.status);
-  Write(InlineColor(kLightCyan));
+  Write(InlineColour(kLightCyan));
   const char level = WaitForSettingKey(prompt.keyColumn, 4, '1', '3');
   return level == kEsc ? 0 : level - '0';
 }

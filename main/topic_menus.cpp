@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic/chain_problems.h"
+#include "arithmetic/single_problems.h"
 #include "arithmetic/times_table.h"
+#include "arithmetic/written_training.h"
+#include "divisors/divisor_screens.h"
+#include "divisors/multiple_screens.h"
+#include "divisors/term_problems.h"
+#include "divisors/trainings.h"
 #include "kit/app_frame.h"
 #include "kit/colours.h"
 #include "kit/keys.h"
@@ -120,9 +127,9 @@ const MenuLayout kBasicArithmetic = {
     {
         {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<1>},
         {"E I N M A L E I N S", kit::kBlue, arithmetic::TimesTableTraining},
-        {"E I N Z E L A U F G A B E N", kit::kBlue, nullptr},      // SingleProblemsTraining
-        {"K E T T E N A U F G A B E N", kit::kBlue, nullptr},      // ChainProblemsTraining
-        {"T E R M E / W O R T F O R M E N", kit::kBlue, nullptr},  // TermProblemsTraining
+        {"E I N Z E L A U F G A B E N", kit::kBlue, arithmetic::SingleProblemsTraining},
+        {"K E T T E N A U F G A B E N", kit::kBlue, arithmetic::ChainProblemsTraining},
+        {"T E R M E / W O R T F O R M E N", kit::kBlue, divisors::TermProblemsTraining},
         {"S U M M E N S P I E L", kit::kYellow, SumGame},
         {"S P I E L E K I S T E", kit::kYellow, GamesBox},
     },
@@ -141,8 +148,8 @@ const MenuLayout kWrittenArithmetic = {
         {"T E A C H E R     SUBTRAKTION       ►", kit::kLightCyan, TeacherModes<2>},
         {"T E A C H E R     MULTIPLIKATION    ►", kit::kLightCyan, TeacherModes<3>},
         {"T E A C H E R     DIVISION          ►", kit::kLightCyan, TeacherModes<4>},
-        {"TRAINING    A D D I T I O N", kit::kBlue, nullptr},        // WrittenAdditionTraining
-        {"TRAINING    S U B T R A K T I O N", kit::kBlue, nullptr},  // WrittenSubtractionTraining
+        {"TRAINING    A D D I T I O N", kit::kBlue, arithmetic::WrittenAdditionTraining},
+        {"TRAINING    S U B T R A K T I O N", kit::kBlue, arithmetic::WrittenSubtractionTraining},
         {"TRAINING    M U L T I P L I K A T I O N", kit::kBlue,
          nullptr},                                             // WrittenMultiplicationTraining
         {"TRAINING    D I V I S I O N", kit::kBlue, nullptr},  // WrittenDivisionTraining
@@ -196,14 +203,14 @@ const MenuLayout kDivisors = {
     1,
     {
         {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<6>},
-        {"T E I L E R M E N G E", kit::kBlue, nullptr},  // DivisorSetScreen
-        {"G R Ö S S T E R   G E M.  T E I L E R  ( GGT )", kit::kBlue, nullptr},  // GcdScreen
-        {"E U K L I D - A L G O R I T H M U S", kit::kBlue, nullptr},             // EuclidScreen
+        {"T E I L E R M E N G E", kit::kBlue, divisors::DivisorSetScreen},
+        {"G R Ö S S T E R   G E M.  T E I L E R  ( GGT )", kit::kBlue, divisors::GcdScreen},
+        {"E U K L I D - A L G O R I T H M U S", kit::kBlue, divisors::EuclidScreen},
         {"T R A I N I N G :   T E I L E R - R E G E L N", kit::kLightCyan,
-         nullptr},  // DivisibilityRuleTraining
+         divisors::DivisibilityRuleTraining},
         {"T R A I N I N G :   T E I L E R M E N G E", kit::kLightCyan,
-         nullptr},                                                 // DivisorSetTraining
-        {"T R A I N I N G :   G G T ", kit::kLightCyan, nullptr},  // GcdTraining
+         divisors::DivisorSetTraining},
+        {"T R A I N I N G :   G G T ", kit::kLightCyan, divisors::GcdTraining},
         {"T E I L E R - A S S I S T E N T", kit::kYellow, DivisorClassAssistant},
     },
     {}};
@@ -216,10 +223,10 @@ const MenuLayout kMultiples = {
     1,
     {
         {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<7>},
-        {"V I E L F A C H M E N G E N", kit::kBlue, nullptr},  // MultipleSetsScreen
-        {"K L E I N S T E S   G E M.  V I E L F.  ( KGV )", kit::kBlue, nullptr},  // LcmScreen
-        {"T R A I N I N G :   V I E L F A C H E", kit::kLightCyan, nullptr},  // MultiplesTraining
-        {"T R A I N I N G :   K G V ", kit::kLightCyan, nullptr},             // LcmTraining
+        {"V I E L F A C H M E N G E N", kit::kBlue, divisors::MultipleSetsScreen},
+        {"K L E I N S T E S   G E M.  V I E L F.  ( KGV )", kit::kBlue, divisors::LcmScreen},
+        {"T R A I N I N G :   V I E L F A C H E", kit::kLightCyan, divisors::MultiplesTraining},
+        {"T R A I N I N G :   K G V ", kit::kLightCyan, divisors::LcmTraining},
     },
     {}};
 

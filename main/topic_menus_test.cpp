@@ -316,8 +316,9 @@ TEST(TopicMenus, MarkerReturnsToTheItemChosenLast) {
     std::vector<int> choose;
     int column, firstRow, item;
   } cases[] = {
-      {"divisors", DivisorsMenu, {'7'}, 18, 6, 7},
-      {"basic arithmetic", BasicArithmeticMenu, {0, 80, 0, 80, kit::kEnter}, 20, 7, 3},
+      {"divisors", DivisorsMenu, {'7', kit::kEsc}, 18, 6, 7},  // Esc leaves the GCD training
+      // Item 3 starts the single problems, which Esc leaves at once.
+      {"basic arithmetic", BasicArithmeticMenu, {0, 80, 0, 80, kit::kEnter, kit::kEsc}, 20, 7, 3},
       // The Roman-numeral training is left with Esc at its level prompt.
       {"number systems", NumberSystemsMenu, {0, 72, kit::kEnter, kit::kEsc}, 19, 7, 7},
       {"written arithmetic", WrittenArithmeticMenu, {'9'}, 20, 5, 9},
@@ -460,12 +461,12 @@ TEST_F(TopicMenuLessonTest, EveryItemStartsItsTargetAndTheMenuComesBack) {
     int markerColumn, firstRow;  // screen position of item 1's marker
     std::set<int> notBuiltYet;
   } menus[] = {
-      {"basic arithmetic", BasicArithmeticMenu, 7, 20, 7, {3, 4, 5}},
-      {"written arithmetic", WrittenArithmeticMenu, 9, 20, 5, {6, 7, 8, 9}},
+      {"basic arithmetic", BasicArithmeticMenu, 7, 20, 7, {}},
+      {"written arithmetic", WrittenArithmeticMenu, 9, 20, 5, {8, 9}},
       {"number systems", NumberSystemsMenu, 7, 19, 7, {}},
       {"powers and primes", PowersPrimesMenu, 9, 20, 5, {}},
-      {"divisors", DivisorsMenu, 8, 18, 6, {2, 3, 4, 5, 6, 7}},
-      {"multiples", MultiplesMenu, 5, 18, 8, {2, 3, 4, 5}},
+      {"divisors", DivisorsMenu, 8, 18, 6, {}},
+      {"multiples", MultiplesMenu, 5, 18, 8, {}},
       {"quantities", QuantitiesMenu, 6, 20, 8, {}},
       {"teacher modes", OpenTeacherSubtraction, 4, 21, 9, {}},
   };

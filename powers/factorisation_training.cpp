@@ -20,7 +20,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::InlineColumn;
 using kit::Write;
 
@@ -121,7 +121,7 @@ class FactorisationSeries : public kit::TrainingSeries {
         kFactorGrid.Mark({x, y}, right, current);
       } else {
         ++wrong;
-        Write(InlineColor(kit::kLightRed), "   Kein Primfaktor", InlineColor(kit::kWhite));
+        Write(InlineColour(kit::kLightRed), "   Kein Primfaktor", InlineColour(kit::kWhite));
       }
     }
     points -= wrong;

@@ -25,7 +25,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::InlineRow;
 using kit::Num;
 using kit::Write;
@@ -64,16 +64,16 @@ class BaseSeries : public kit::TrainingSeries {
                                                       : "Umwandlung:  B-System  --->  Dezimal",
           InlineAttr(kit::kWhite));
     kit::StatusLine(" Bitte  Z a h l  von   2  . .  8  eingeben !");
-    Write(InlineColor(kit::kLightCyan));
+    Write(InlineColour(kit::kLightCyan));
     const char base = kit::WaitForSettingKey(23, 4, '2', '8');
     if (base == kit::kEsc) return false;
     base_ = base - '0';
 
     const int smallest = SmallestTrainingDigits(base_), largest = LargestTrainingDigits(base_);
-    Write(InlineAt(3, 5), InlineColor(kit::kWhite), "HöchstStellenzahl: ");
+    Write(InlineAt(3, 5), InlineColour(kit::kWhite), "HöchstStellenzahl: ");
     kit::StatusLine(" Bitte  Z a h l  von  " + std::to_string(smallest) + " . . " +
                     std::to_string(largest) + "  eingeben !");
-    Write(InlineColor(kit::kLightCyan));
+    Write(InlineColour(kit::kLightCyan));
     const char digits = kit::WaitForSettingKey(23, 5, '0' + smallest, '0' + largest);
     if (digits == kit::kEsc) return false;
     digits_ = digits - '0';
@@ -126,7 +126,7 @@ class BaseSeries : public kit::TrainingSeries {
 
 void DrawRomanExplanationPanel() {
   kit::OpenPanel(11, 8, 60, 14, 1, 3, 14, 14);
-  Write(InlineAt(21, 1), "< E r k l ä r u n g >", InlineColor(kit::kWhite), InlineAt(4, 3),
+  Write(InlineAt(21, 1), "< E r k l ä r u n g >", InlineColour(kit::kWhite), InlineAt(4, 3),
         "Die römische Zahlendarstellung ist ein Additionssystem,", InlineAt(4, 4),
         "d.h. die  Ziffernwerte werden von  links  nach  rechts", InlineAt(4, 5), "addiert.",
         InlineAt(14, 6), "Dezimalwerte der römischen  Zahlzeichen", InlineAt(14, 7),
@@ -135,7 +135,7 @@ void DrawRomanExplanationPanel() {
         "1000 │  500 │  100 │  50 │ 10 │  5 │ 1 ", InlineAt(4, 11),
         "Falls eines der Zeichen  I, X, C  v o r  einem höheren", InlineAt(4, 12),
         "Zeichen steht, so wird es von diesem subtrahiert.", InlineAt(4, 13),
-        InlineColor(kit::kYellow), "Trainiert wird die Umwandlung:  RÖM --> DEZ");
+        InlineColour(kit::kYellow), "Trainiert wird die Umwandlung:  RÖM --> DEZ");
   kit::FullScreenWindow();
 }
 
@@ -153,8 +153,8 @@ class RomanSeries : public kit::TrainingSeries {
     const int level = kit::ChooseLevel();
     if (level == 0) return false;
     level_ = level;
-    Write(InlineAt(3, 4), InlineColor(kit::kWhite), "  S t u f e  ( ", InlineColor(kit::kLightCyan),
-          level_, InlineColor(kit::kWhite), " )          ");
+    Write(InlineAt(3, 4), InlineColour(kit::kWhite), "  S t u f e  ( ", InlineColour(kit::kLightCyan),
+          level_, InlineColour(kit::kWhite), " )          ");
     return true;
   }
 

@@ -21,7 +21,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::InlineColumn;
 using kit::InlineRow;
 using kit::Write;
@@ -89,11 +89,11 @@ void FixedBaseTable() {
       column = CursorColumn() + 6;
     }
     Write(InlineAt(column, row), base, InlineRow(row - 1), exponent, InlineAt(column + 4, row),
-          "= ", InlineColor(kit::kWhite), power, InlineColor(kit::kLightCyan));
+          "= ", InlineColour(kit::kWhite), power, InlineColour(kit::kLightCyan));
     row += 2;
     ++exponent;
   }
-  Write(InlineAt(column, row), "* *  u s w  * *", InlineColor(kit::kWhite));
+  Write(InlineAt(column, row), "* *  u s w  * *", InlineColour(kit::kWhite));
 }
 
 void FixedExponentTable() {

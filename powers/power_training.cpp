@@ -18,7 +18,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::InlineColumn;
 using kit::Write;
 
@@ -30,7 +30,7 @@ void DrawExplanationPanel() {
         "Eine Potenz ist ein Produkt gleicher Faktoren.", InlineAt(15, 5),
         "             ┌── Exponent", InlineAt(15, 6), "             3", InlineAt(15, 7),
         "Potenz:     2   =   2  *  2  *  2  =  8", InlineAt(15, 9),
-        "            └── Basis          Wert ──┘", InlineAt(5, 11), InlineColor(kit::kYellow),
+        "            └── Basis          Wert ──┘", InlineAt(5, 11), InlineColour(kit::kYellow),
         "Gesucht wird  W e r t ,  B a s i s  oder  E x p o n e n t !");
   kit::FullScreenWindow();
 }

@@ -19,7 +19,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::InlineColumn;
 using kit::InlineRow;
 using kit::Num;

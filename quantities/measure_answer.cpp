@@ -31,7 +31,7 @@ std::string ReadMeasureAnswer(int column, int row, int width, std::string_view u
   }
   const std::string answer = NormalizeDecimalText(typed);
   kit::Write(kit::InlineAt(column, row), kit::InlineNormal(), std::string(width + 5, ' '),
-             kit::InlineAt(column, row), answer, kit::InlineColor(kit::kYellow), unitText);
+             kit::InlineAt(column, row), answer, kit::InlineColour(kit::kYellow), unitText);
   return answer;
 }
 

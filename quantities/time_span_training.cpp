@@ -18,7 +18,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 // One column of problems, two rows apart; the marks stand in front of them.
@@ -33,8 +33,8 @@ int ValueColumn(TimeItem item) {
 void DrawExamplePanel() {
   kit::OpenPanel(6, 9, 70, 9, 1, kit::kCyan, kit::kWhite, kit::kWhite);
   Write(InlineAt(26, 1), "< B e i s p i e l >");
-  Write(InlineColor(kit::kYellow), InlineAt(12, 3), "Anfang", InlineAt(32, 3), "Ende",
-        InlineAt(50, 3), "Zeitdauer", InlineColor(kit::kWhite));
+  Write(InlineColour(kit::kYellow), InlineAt(12, 3), "Anfang", InlineAt(32, 3), "Ende",
+        InlineAt(50, 3), "Zeitdauer", InlineColour(kit::kWhite));
   Write(InlineAt(10, 5), "11.20 Uhr", InlineAt(30, 5), "17.10 Uhr", InlineAt(50, 5), " 5:50 h");
   Write(InlineAt(10, 7), "22.47 Uhr", InlineAt(30, 7), " 2.16 Uhr", InlineAt(50, 7), " 3:29 h");
   kit::FullScreenWindow();
@@ -82,7 +82,7 @@ class TimeSpanSeries : public kit::TrainingSeries {
     const int typed = ReadTimeValue(ValueColumn(item) - 1, row, isClockTime);
     const int points = TimeSpanPoints(typed, expected);
     if (points == 2) {
-      Write(InlineAt(kMarkColumn, row), InlineColor(kit::kLightGreen), kit::Num(number, 2),
+      Write(InlineAt(kMarkColumn, row), InlineColour(kit::kLightGreen), kit::Num(number, 2),
             ".  okay");
     } else {
       Write(InlineAt(kMarkColumn, row), InlineAttr(kit::kWrongAnswerAttr), kit::Num(number, 2),

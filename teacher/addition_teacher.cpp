@@ -20,7 +20,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 constexpr ColumnKind kAddition = {
@@ -70,7 +70,7 @@ class AdditionTeacherImpl : public ColumnTeacher {
   // Two backspaces take back the last "+ ".
   void WriteHintEnd(const ColumnStep& step, Mode mode) const override {
     if (mode == Mode::kExamples)
-      Write('\b', '\b', " =  ", step.total, InlineColor(kit::kLightCyan), "  ──> Stelle ",
+      Write('\b', '\b', " =  ", step.total, InlineColour(kit::kLightCyan), "  ──> Stelle ",
             step.highest() ? step.total : step.answer);
     else
       Write('\b', '\b', "  ──> Stelle ");
@@ -130,8 +130,8 @@ bool AdditionTeacherImpl::RunOwnProblem() {
     const ColumnProblem columns = AdditionColumns(typed, width, '0');
     const int R = top + count + 3;  // the sum; R - 2 carries, R - 1 the rule
     const int sign = right - kDigitPitch * width;
-    Write(InlineAt(23, R - 2), Blanks(30), InlineAt(right + 5, R - 2), InlineColor(kit::kYellow),
-          "<──  Übertrag", InlineColor(kit::kWhite), InlineAt(sign, R - 2), "+",
+    Write(InlineAt(23, R - 2), Blanks(30), InlineAt(right + 5, R - 2), InlineColour(kit::kYellow),
+          "<──  Übertrag", InlineColour(kit::kWhite), InlineAt(sign, R - 2), "+",
           InlineAt(sign, R - 1), Rule(kDigitPitch * width + 2), Blanks(20), InlineAt(right + 5, R),
           "<──  Summe");
     WriteSpacedDigits(right, R, true, 1, std::to_string(sum));

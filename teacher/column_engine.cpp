@@ -58,7 +58,7 @@ int PlaceColumn(int right, int width, int place) {
 void WriteCarry(const ColumnStep& step, int column, int carryRow) {
   if (!step.carriesOn()) return;
   kit::AttributeScope keep;
-  kit::Write(kit::InlineAt(column - kDigitPitch, carryRow), kit::InlineColor(kit::kYellow),
+  kit::Write(kit::InlineAt(column - kDigitPitch, carryRow), kit::InlineColour(kit::kYellow),
              step.carryOut);
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 constexpr uint8_t kTitleAttr = kit::Attr(kit::kBlue, kit::kLightGrey);    // 113
@@ -66,8 +66,8 @@ bool ColumnTeacher::AskSettings(Mode mode) {
   if (mode == Mode::kOwnProblems) return true;
   const SettingPrompt& count = kind_.countPrompt;
   const SettingPrompt& digits = kind_.digitsPrompt;
-  Write(InlineColor(kit::kWhite), InlineAt(count.textColumn, 4), count.text,
-        InlineAt(digits.textColumn, 4), digits.text, InlineColor(kit::kLightCyan));
+  Write(InlineColour(kit::kWhite), InlineAt(count.textColumn, 4), count.text,
+        InlineAt(digits.textColumn, 4), digits.text, InlineColour(kit::kLightCyan));
   const char countKey = kit::WaitForSettingKey(count.keyColumn, 4, count.low, count.high);
   if (countKey == kit::kEsc) return false;
   const char digitsKey = kit::WaitForSettingKey(digits.keyColumn, 4, digits.low, digits.high);
@@ -122,7 +122,7 @@ void ColumnTeacher::WriteHint(const ColumnStep& step, Mode mode) const {
   if (step.carryIn > 0)
     Write(InlineAt(bar.markColumn, kHintMarkRow), InlineAttr(colours.mark), "▼",
           InlineAttr(colours.carry), InlineAt(bar.markColumn, kHintRow), step.carryIn,
-          InlineColor(kit::kWhite), " + ");
+          InlineColour(kit::kWhite), " + ");
   // From the last row up, as the column is read.
   for (auto digit = step.digits.rbegin(); digit != step.digits.rend(); ++digit)
     Write(*digit, " + ");
@@ -158,20 +158,20 @@ bool ColumnTeacher::Examples() {
   const int right = sheet.right;
   const int R = sheet.LastShownRow() + 3;  // the result; R - 2 carries, R - 1 the rule
   WriteNumbers(sheet);
-  Write(InlineAt(right + kLabelGap, R - 2), InlineColor(kit::kYellow), "<──  Übertrag (▼)",
+  Write(InlineAt(right + kLabelGap, R - 2), InlineColour(kit::kYellow), "<──  Übertrag (▼)",
         InlineAttr(panelAttr));
   if (kind_.plusSign) Write(InlineAt(sheet.signColumn, R - 2), "+");
   WriteRule(sheet, R - 1);
-  Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColor(kit::kBlue), kind_.operationLabel,
-        InlineAt(right + kLabelGap, R), InlineColor(kit::kLightCyan), "<──  Stelle (▲)",
+  Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColour(kit::kBlue), kind_.operationLabel,
+        InlineAt(right + kLabelGap, R), InlineColour(kit::kLightCyan), "<──  Stelle (▲)",
         InlineAttr(panelAttr), InlineAt(right, R));
   platform::Pause(500);
 
   const std::vector<ColumnStep> steps = ColumnSteps(sheet.columns);
   for (const ColumnStep& step : steps) {
     const int c = PlaceColumn(right, digits_, step.place);
-    Write(InlineAt(c, sheet.markerRow), InlineColor(kit::kBlue), "▼   ", InlineAt(c, R + 1),
-          InlineColor(kit::kLightCyan), "▲   ", InlineAttr(panelAttr));
+    Write(InlineAt(c, sheet.markerRow), InlineColour(kit::kBlue), "▼   ", InlineAt(c, R + 1),
+          InlineColour(kit::kLightCyan), "▲   ", InlineAttr(panelAttr));
     WriteHint(step, mode);
     Write(InlineAt(c, R), step.answer);
     WriteCarry(step, c, R - 2);
@@ -200,17 +200,17 @@ bool ColumnTeacher::PracticeWithHints() {
   const int right = sheet.right;
   const int R = sheet.LastShownRow() + 3;
   WriteNumbers(sheet);
-  Write(InlineAt(right + kLabelGap, R - 2), InlineColor(kit::kYellow), "<──  Übertrag (▼)",
+  Write(InlineAt(right + kLabelGap, R - 2), InlineColour(kit::kYellow), "<──  Übertrag (▼)",
         InlineAttr(panelAttr));
   if (kind_.plusSign) Write(InlineAt(sheet.signColumn, R - 2), "+");
   WriteRule(sheet, R - 1);
-  Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColor(kit::kLightCyan),
+  Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColour(kit::kLightCyan),
         kind_.operationLabel, InlineAt(right + kLabelGap, R), "<──  Stelle", InlineAttr(panelAttr));
 
   const std::vector<ColumnStep> steps = ColumnSteps(sheet.columns);
   for (const ColumnStep& step : steps) {
     const int c = PlaceColumn(right, digits_, step.place);
-    Write(InlineAt(c, sheet.markerRow), InlineColor(kit::kLightCyan), "▼   ",
+    Write(InlineAt(c, sheet.markerRow), InlineColour(kit::kLightCyan), "▼   ",
           InlineAttr(panelAttr));
     WriteHint(step, mode);
     AttemptStep attempt;
@@ -221,16 +221,16 @@ bool ColumnTeacher::PracticeWithHints() {
       return digit;
     };
     attempt.showTryAgain = [c, R](int wrongSoFar) {
-      Write(InlineAt(c, R + 1), InlineColor(kit::kLightRed), "Rechne nochmal !  ",
-            InlineColor(kit::kWhite));
+      Write(InlineAt(c, R + 1), InlineColour(kit::kLightRed), "Rechne nochmal !  ",
+            InlineColour(kit::kWhite));
       if (wrongSoFar == 2) Write(InlineAt(c, R + 2), "Letzter Versuch !");
     };
     attempt.clearMessages = [c, R]() {
       Write(InlineAt(c, R + 1), Blanks(20), InlineAt(c, R + 2), Blanks(20));
     };
     attempt.showFailure = [c, R, &step]() {
-      Write(InlineAt(c, R + 1), InlineColor(kit::kYellow), "Leider falsch !",
-            InlineColor(kit::kWhite), InlineAt(c, R), '\a');
+      Write(InlineAt(c, R + 1), InlineColour(kit::kYellow), "Leider falsch !",
+            InlineColour(kit::kWhite), InlineAt(c, R), '\a');
       platform::Pause(700);
       Write(InlineAt(c, R), step.answer);
       platform::Pause(500);
@@ -262,7 +262,7 @@ bool ColumnTeacher::PracticeWithoutHints() {
   WriteNumbers(sheet);
   if (kind_.plusSign) Write(InlineAt(sheet.signColumn, sheet.LastShownRow()), "+");
   WriteRule(sheet, R - 1);
-  Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColor(kit::kLightCyan),
+  Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColour(kit::kLightCyan),
         kind_.operationLabel, InlineAt(right + kLabelGap, R), "<──  Stelle", InlineAttr(panelAttr));
 
   const int64_t typed = ReadDigitsLeftward(right, R, digits_ + 1, true, sheet.markerRow);
@@ -278,13 +278,13 @@ bool ColumnTeacher::PracticeWithoutHints() {
     // crossed by the rule, below it the pupil's value and the right one.
     const int wrongRow = R + 1;
     Write(InlineAt(sheet.signColumn - 1, R - 1), Blanks(right + kLabelGap - sheet.signColumn + 1),
-          InlineColor(kit::kYellow), "<──  Übertrag", InlineAttr(panelAttr));
+          InlineColour(kit::kYellow), "<──  Übertrag", InlineAttr(panelAttr));
     Write(InlineAt(sheet.signColumn, R), Rule(right - sheet.signColumn + 2), Blanks(20));
-    Write(InlineAt(right + kLabelGap, wrongRow), InlineColor(kit::kLightRed), "<──  Fehler",
+    Write(InlineAt(right + kLabelGap, wrongRow), InlineColour(kit::kLightRed), "<──  Fehler",
           InlineAttr(panelAttr));
     WriteCarries(sheet.columns, right, R - 1);
     WriteSpacedDigits(right, wrongRow, true, 1, std::to_string(typed));
-    Write(InlineAt(right + kLabelGap, wrongRow + 1), InlineColor(kit::kLightRed),
+    Write(InlineAt(right + kLabelGap, wrongRow + 1), InlineColour(kit::kLightRed),
           kind_.resultLabel);
     WriteSpacedDigits(right, wrongRow + 1, true, 1, sheet.result);
     Write(InlineAt(14, 17), InlineAttr(kVerdictAttr),

@@ -4,9 +4,24 @@
 // screen as the window.
 #pragma once
 
+<<<<<<< HEAD
 #include <string_view>
+=======
+#include <vector>
+>>>>>>> main
 
 namespace teacher {
+
+// One text of a box, at a panel position.
+struct BoxLine {
+  int column, row;
+  const char* text;
+};
+
+// A box of worked examples at (6, 8), 70 columns wide and height rows high, cyan with a
+// white frame, titled "<  B e i s p i e l e  >": the headings in yellow, the lines in white.
+void DrawExamplesBox(int height, const std::vector<BoxLine>& headings,
+                     const std::vector<BoxLine>& lines);
 
 void AdditionExamplesBox();
 void SubtractionExamplesBox();

@@ -15,7 +15,7 @@ namespace teacher {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 LeftwardDigits::LeftwardDigits(int column, int row, int places) : column_(column), row_(row) {
@@ -77,7 +77,7 @@ std::function<void(const LeftwardDigits&)> ColumnMarker(int markerRow) {
     const int column = entry.CursorColumn();
     // The blanks take away the marker one pitch to either side.
     Write(InlineAt(column - kDigitPitch, markerRow), std::string(2 * kDigitPitch + 1, ' '),
-          InlineAt(column, markerRow), InlineColor(kit::kYellow), "▼", InlineColor(kit::kWhite));
+          InlineAt(column, markerRow), InlineColour(kit::kYellow), "▼", InlineColour(kit::kWhite));
   };
 }
 
@@ -107,8 +107,7 @@ void EraseEntryLegend(int borderLength) {
   Write(InlineAt(13, kLegendRow), Rule(borderLength));
 }
 
-int64_t ReadDigitsLeftward(int column, int row, int maxDigits, const LeftwardOptions& options) {
-  LeftwardDigits entry(column, row, maxDigits);
+bool ReadLeftward(LeftwardDigits& entry, const LeftwardOptions& options) {
   if (options.withLegend) DrawEntryLegend();
   for (;;) {
     if (options.marker) {
@@ -117,12 +116,18 @@ int64_t ReadDigitsLeftward(int column, int row, int maxDigits, const LeftwardOpt
     }
     entry.PlaceCursor();
     const kit::KeyPress key = kit::ReadKeyPress();
-    if (key.Is(kit::kEsc)) return kEntryEscaped;
-    if (key.Is(kit::kEnter) && !entry.empty()) break;
+    if (key.Is(kit::kEsc) && options.escapes) return false;
+    if (key.Is(kit::kEnter) && (options.enterWhenEmpty || !entry.empty())) break;
     if (key.Is(kit::kBackspace)) entry.Erase();
     if (key.IsDigit()) entry.Type(static_cast<char>(key.code));
   }
   if (options.withLegend) EraseEntryLegend(options.legendBorderLength);
+  return true;
+}
+
+int64_t ReadDigitsLeftward(int column, int row, int maxDigits, const LeftwardOptions& options) {
+  LeftwardDigits entry(column, row, maxDigits);
+  if (!ReadLeftward(entry, options)) return kEntryEscaped;
   return entry.Value();
 }
 

@@ -63,6 +63,10 @@ struct LeftwardOptions {
   int legendBorderLength = 55;
   // Drawn before every key with the entry as it stands (a column marker); may be empty.
   std::function<void(const LeftwardDigits&)> marker;
+  // Esc ends the entry; otherwise it is ignored like any other key.
+  bool escapes = true;
+  // Enter ends the entry also before any digit is typed.
+  bool enterWhenEmpty = false;
 };
 
 // The down-triangle marker in markerRow above the place the next digit goes to, while more
@@ -78,6 +82,12 @@ std::function<void(const LeftwardDigits&)> MultiplicandMarker(int left, int mark
 // The entry's labels on the panel's bottom border, and the border drawn over them again.
 void DrawEntryLegend();
 void EraseEntryLegend(int borderLength);
+
+// The loop of every leftward entry: reads keys into entry until Enter ends it (with a
+// digit typed unless enterWhenEmpty) or Esc does (with escapes): digits fill the places
+// (further ones are ignored), Backspace erases the last digit, other keys are ignored.
+// False for Esc, the labels then staying on the border.
+bool ReadLeftward(LeftwardDigits& entry, const LeftwardOptions& options);
 
 // Reads digits leftwards from column, row until Enter with at least one digit typed:
 // digits fill the places (further ones are ignored), Backspace erases the last digit,

@@ -20,7 +20,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 constexpr ColumnKind kSubtraction = {
@@ -82,11 +82,11 @@ class SubtractionTeacherImpl : public ColumnTeacher {
   // The column as an addition with a gap where the difference digit goes.
   void WriteHintEnd(const ColumnStep& step, Mode mode) const override {
     if (mode == Mode::kExamples)
-      Write(InlineColor(kit::kLightCyan), " ?", InlineColor(kit::kWhite), "  =  ", step.total,
-            InlineColor(kit::kLightCyan), "  ──> Stelle  ", step.answer);
+      Write(InlineColour(kit::kLightCyan), " ?", InlineColour(kit::kWhite), "  =  ", step.total,
+            InlineColour(kit::kLightCyan), "  ──> Stelle  ", step.answer);
     else
-      Write(InlineColor(kit::kYellow), " ?", InlineColor(kit::kWhite), "  =  ", step.total,
-            InlineColor(kit::kYellow), "  ──> Stelle ");
+      Write(InlineColour(kit::kYellow), " ?", InlineColour(kit::kWhite), "  =  ", step.total,
+            InlineColour(kit::kYellow), "  ──> Stelle ");
   }
 
   bool RunOwnProblem() override;
@@ -174,8 +174,8 @@ bool SubtractionTeacherImpl::RunOwnProblem() {
     const std::vector<std::string> subtrahends(entries.begin() + 1, entries.begin() + 1 + count);
     const ColumnProblem columns = SubtractionColumns(subtrahends, differenceText, width, '0');
     const int R = top + count + 3;  // the difference; R - 2 carries, R - 1 the rule
-    Write(InlineAt(minusColumn, R - 2), Blanks(right - minusColumn + 6), InlineColor(kit::kYellow),
-          "<──  Übertrag", InlineColor(kit::kWhite));
+    Write(InlineAt(minusColumn, R - 2), Blanks(right - minusColumn + 6), InlineColour(kit::kYellow),
+          "<──  Übertrag", InlineColour(kit::kWhite));
     Write(InlineAt(minusColumn, R - 1), Blanks(72 - minusColumn), InlineAt(minusColumn, R - 1),
           Rule(right - minusColumn + 1), InlineAt(53, R), "<──  Differenz");
     WriteSpacedDigits(right, R, true, 1, differenceText);

@@ -15,7 +15,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 constexpr const char* kModeTitles[] = {
@@ -38,11 +38,11 @@ void DrawChoiceScreen(Teacher& teacher, Mode mode) {
   platform::SeedRandomFromClock();
   platform::Screen().SetAttribute(kPromptAttr);
   kit::ClearWorkArea();
-  Write(InlineAt(68, 4), "Teacher ", InlineColor(kit::kLightCyan), static_cast<int>(mode),
-        InlineColor(kit::kWhite));
+  Write(InlineAt(68, 4), "Teacher ", InlineColour(kit::kLightCyan), static_cast<int>(mode),
+        InlineColour(kit::kWhite));
   teacher.DrawChoiceBox(mode);
   kit::FullScreenWindow();
-  kit::StatusLine("B i t t e   w ä h l e n  . . .");
+  kit::StatusLine(kit::kChoosePrompt);
 }
 
 void OpenModePanel(const ModePanel& panel, Mode mode) {

@@ -1,0 +1,24 @@
+// Pieces the divisor and multiple trainings share.
+#pragma once
+
+#include <string_view>
+
+namespace divisors {
+
+// Waits for J or N (either case), echoes the letter and a blank; true for J.
+bool ReadClaimKey();
+
+// The status line of the J/N trainings: lead, then "[J]a oder [N]ein  markieren ..." with
+// the two keys on green.
+void MarkingStatusLine(std::string_view lead);
+
+// "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !" on the status line in white.
+void ComputingStatusLine();
+
+// The task bar "16  A u f g a b e n" across row 6.
+void SixteenProblemsBanner();
+
+// "  S t u f e  ( level )      " at (3, 4), shown with the evaluation.
+void ShowLevel(int level);
+
+}  // namespace divisors
