@@ -162,9 +162,9 @@ bool ColumnTeacher::Examples() {
         InlineAttr(panelAttr));
   if (kind_.plusSign) Write(InlineAt(sheet.signColumn, R - 2), "+");
   WriteRule(sheet, R - 1);
-  Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColour(kit::kBlue), kind_.operationLabel,
-        InlineAt(right + kLabelGap, R), InlineColour(kit::kLightCyan), "<──  Stelle (▲)",
-        InlineAttr(panelAttr), InlineAt(right, R));
+  Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColour(kit::kBlue),
+        kind_.operationLabel, InlineAt(right + kLabelGap, R), InlineColour(kit::kLightCyan),
+        "<──  Stelle (▲)", InlineAttr(panelAttr), InlineAt(right, R));
   platform::Pause(500);
 
   const std::vector<ColumnStep> steps = ColumnSteps(sheet.columns);

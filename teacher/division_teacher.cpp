@@ -23,7 +23,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 constexpr uint8_t kTitleAttr = kit::Attr(kit::kBlue, kit::kLightGrey);    // 113
@@ -97,13 +97,13 @@ class DivisionTeacherImpl : public Teacher {
 bool DivisionTeacherImpl::AskSettings(Mode mode) {
   panelAttr_ = PanelAttr(mode);
   if (mode == Mode::kOwnProblems) return true;
-  Write(InlineAt(3, 4), "Stellen Divisor (1..4):", InlineColor(kit::kLightCyan));
+  Write(InlineAt(3, 4), "Stellen Divisor (1..4):", InlineColour(kit::kLightCyan));
   const char d = kit::WaitForSettingKey(27, 4, '1', '4');
   if (d == kit::kEsc) return false;
   const int divisorDigits = d - '0';
   const int largest = divisorDigits <= 3 ? divisorDigits + 5 : 8;
-  Write(InlineAt(35, 4), InlineColor(kit::kWhite), "Dividend (", divisorDigits + 2, "..", largest,
-        "):", InlineColor(kit::kLightCyan));
+  Write(InlineAt(35, 4), InlineColour(kit::kWhite), "Dividend (", divisorDigits + 2, "..", largest,
+        "):", InlineColour(kit::kLightCyan));
   const char n = kit::WaitForSettingKey(53, 4, static_cast<char>('0' + divisorDigits + 2),
                                         static_cast<char>('0' + largest));
   if (n == kit::kEsc) return false;
@@ -137,7 +137,7 @@ void DivisionTeacherImpl::DrawProblem(const DivisionSheet& sheet) const {
 }
 
 void DivisionTeacherImpl::DrawBar(const DivisionSheet& sheet, int k) const {
-  Write(InlineAt(sheet.BarColumn(k), sheet.problemRow), InlineColor(kit::kLightRed), "│",
+  Write(InlineAt(sheet.BarColumn(k), sheet.problemRow), InlineColour(kit::kLightRed), "│",
         InlineAttr(panelAttr_));
 }
 
@@ -151,15 +151,15 @@ void DivisionTeacherImpl::DrawLine(const DivisionSheet& sheet, int k) const {
 
 void DivisionTeacherImpl::WriteTimesLabel(const DivisionSheet& sheet, int k, int digit,
                                           int colour) const {
-  Write(InlineAt(sheet.QuotientColumn(k) - 6, sheet.ProductRow(k)), InlineColor(colour), "   <──┘ ",
-        digit, "  mal  ", sheet.divisor, InlineAttr(panelAttr_));
+  Write(InlineAt(sheet.QuotientColumn(k) - 6, sheet.ProductRow(k)), InlineColour(colour),
+        "   <──┘ ", digit, "  mal  ", sheet.divisor, InlineAttr(panelAttr_));
 }
 
 void DivisionTeacherImpl::BringDown(const DivisionSheet& sheet, int k, int waitMs) const {
   const int units = sheet.Step(k).units;
   BlankBar(sheet, k);
   DrawBar(sheet, k + 1);
-  Write(InlineAt(units + 16, sheet.RemainderRow(k)), InlineColor(kit::kYellow),
+  Write(InlineAt(units + 16, sheet.RemainderRow(k)), InlineColour(kit::kYellow),
         "und nächste Stelle", InlineAttr(panelAttr_));
   if (waitMs > 0) platform::Pause(waitMs);
   Write(InlineAt(units + kDigitPitch, sheet.RemainderRow(k)), sheet.NextDigit(k));
@@ -181,7 +181,7 @@ bool DivisionTeacherImpl::Examples() {
   for (int k = 1; k <= sheet.StepCount(); ++k) {
     const DivisionStep& step = sheet.Step(k);
     const int qk = sheet.QuotientColumn(k);
-    Write(InlineAt(qk - 6, sheet.ProductRow(k)), InlineColor(kit::kBlue), "Wie oft paßt ",
+    Write(InlineAt(qk - 6, sheet.ProductRow(k)), InlineColour(kit::kBlue), "Wie oft paßt ",
           sheet.divisor, " ?", InlineAttr(panelAttr_));
     if (!WaitOnBorder(qk, r)) return false;
     Write(InlineAt(qk, r), step.digit);
@@ -190,7 +190,7 @@ bool DivisionTeacherImpl::Examples() {
     platform::Pause(300);
     DrawLine(sheet, k);
     platform::Pause(500);
-    Write(InlineAt(step.units + 6, sheet.RemainderRow(k)), InlineColor(kit::kYellow), "<──  Rest",
+    Write(InlineAt(step.units + 6, sheet.RemainderRow(k)), InlineColour(kit::kYellow), "<──  Rest",
           InlineAttr(panelAttr_));
     if (!WaitOnBorder(step.units, sheet.RemainderRow(k))) return false;
     WriteSpacedDigits(step.units, sheet.RemainderRow(k), true, 1, std::to_string(step.remainder));
@@ -255,14 +255,14 @@ bool DivisionTeacherImpl::OwnProblem() {
     const int qk = sheet.QuotientColumn(k);
     platform::Pause(500);
     Write(InlineAt(qk, r), step.digit, InlineAt(qk - 3, sheet.ProductRow(k)),
-          InlineColor(kit::kLightCyan), "<──┘", InlineAt(qk, sheet.LineRow(k)), step.digit, " mal ",
-          divisor, InlineAttr(panelAttr_));
+          InlineColour(kit::kLightCyan), "<──┘", InlineAt(qk, sheet.LineRow(k)), step.digit,
+          " mal ", divisor, InlineAttr(panelAttr_));
     platform::Pause(500);
     WriteProduct(step.units, sheet.ProductRow(k), step.product);
     platform::Pause(300);
     DrawLine(sheet, k);
     platform::Pause(500);
-    Write(InlineAt(step.units + 6, sheet.RemainderRow(k)), InlineColor(kit::kYellow), "<──  Rest",
+    Write(InlineAt(step.units + 6, sheet.RemainderRow(k)), InlineColour(kit::kYellow), "<──  Rest",
           InlineAttr(panelAttr_));
     platform::Pause(300);
     WriteSpacedDigits(step.units, sheet.RemainderRow(k), true, 1, std::to_string(step.remainder));
@@ -296,7 +296,7 @@ bool DivisionTeacherImpl::PracticeWithHints() {
     const int qk = sheet.QuotientColumn(k), sk = step.units;
     const int productRow = sheet.ProductRow(k), lineRow = sheet.LineRow(k),
               remainderRow = sheet.RemainderRow(k);
-    Write(InlineAt(qk - 6, productRow), InlineColor(kit::kLightCyan), "Wie oft paßt ",
+    Write(InlineAt(qk - 6, productRow), InlineColour(kit::kLightCyan), "Wie oft paßt ",
           sheet.divisor, " ?", InlineAt(32, kBorderRow), InlineAttr(kGreenFieldAttr),
           "[ Eingabe ... ]", InlineAttr(panelAttr_));
     AttemptStep digitStep;
@@ -310,7 +310,7 @@ bool DivisionTeacherImpl::PracticeWithHints() {
       return digit;
     };
     digitStep.showTryAgain = [&](int wrongSoFar) {
-      Write(InlineAt(qk, lineRow), InlineColor(kit::kLightRed), "Überleg nochmal !",
+      Write(InlineAt(qk, lineRow), InlineColour(kit::kLightRed), "Überleg nochmal !",
             InlineAttr(panelAttr_));
       if (wrongSoFar == 2) Write(InlineAt(qk, remainderRow), "Letzter Versuch !");
     };
@@ -333,7 +333,7 @@ bool DivisionTeacherImpl::PracticeWithHints() {
 
     DrawLine(sheet, k);
     platform::Pause(500);
-    Write(InlineAt(sk + 6, remainderRow), InlineColor(kit::kYellow), "<──  Rest",
+    Write(InlineAt(sk + 6, remainderRow), InlineColour(kit::kYellow), "<──  Rest",
           InlineAttr(panelAttr_));
     DrawEntryLegend();
     AttemptStep remainderStep;
@@ -346,7 +346,7 @@ bool DivisionTeacherImpl::PracticeWithHints() {
       return typed;
     };
     remainderStep.showTryAgain = [&](int wrongSoFar) {
-      Write(InlineAt(sk + 11, lineRow), InlineColor(kit::kLightRed), "Rechne nochmal !",
+      Write(InlineAt(sk + 11, lineRow), InlineColour(kit::kLightRed), "Rechne nochmal !",
             InlineAttr(panelAttr_));
       if (wrongSoFar == 2) Write(InlineAt(sk + 28, lineRow), "Letzter Versuch !");
     };
@@ -400,7 +400,7 @@ bool DivisionTeacherImpl::PracticeWithoutHints() {
   while (k <= count) {
     const DivisionStep& step = sheet.Step(k);
     const int qk = sheet.QuotientColumn(k), sk = step.units;
-    Write(InlineAt(qk - 6, sheet.ProductRow(k)), InlineColor(kit::kLightCyan), "Wie oft paßt ",
+    Write(InlineAt(qk - 6, sheet.ProductRow(k)), InlineColour(kit::kLightCyan), "Wie oft paßt ",
           sheet.divisor, " ?", InlineAttr(panelAttr_));
     bool back = false;
     for (;;) {
@@ -439,7 +439,7 @@ bool DivisionTeacherImpl::PracticeWithoutHints() {
     if (k > 1) Write(InlineAt(sk + 3, sheet.RemainderRow(k - 1)), Blanks(28));
     DrawLine(sheet, k);
     const int remainderRow = sheet.RemainderRow(k);
-    Write(InlineAt(sk + 6, remainderRow), InlineColor(kit::kYellow), "<──  Rest",
+    Write(InlineAt(sk + 6, remainderRow), InlineColour(kit::kYellow), "<──  Rest",
           InlineAttr(panelAttr_), InlineAt(kFirstInside, remainderRow), Blanks(sk));
     const int64_t typed = ReadDigitsLeftward(sk, remainderRow, d + 1, LeftwardOptions{});
     if (typed == kEntryEscaped) return false;
@@ -461,7 +461,7 @@ bool DivisionTeacherImpl::PracticeWithoutHints() {
     for (int step = 1; step <= count; ++step)
       if (!remainderRight[step])
         Write(InlineAt(sheet.Step(step).units + 5, sheet.RemainderRow(step)),
-              InlineColor(kit::kLightRed), "f Rest = ", sheet.Step(step).remainder,
+              InlineColour(kit::kLightRed), "f Rest = ", sheet.Step(step).remainder,
               InlineAttr(panelAttr_));
     Write(InlineAt(14, r - 1), InlineAttr(kVerdictAttr),
           "     Das  Ergebnis  Deiner  Division  stimmt !     ", InlineAttr(panelAttr_));
@@ -476,14 +476,14 @@ bool DivisionTeacherImpl::PracticeWithoutHints() {
   for (int step = 1; step <= count; ++step) {
     const DivisionStep& s = sheet.Step(step);
     const int ck = c1 + (step - 1);
-    Write(typedDigits[step] != s.digit ? InlineColor(kit::kLightRed) : InlineAttr(kHiddenAttr),
+    Write(typedDigits[step] != s.digit ? InlineColour(kit::kLightRed) : InlineAttr(kHiddenAttr),
           InlineAt(sheet.QuotientColumn(step), r + 1), s.digit,
           InlineAt(ck - 1, sheet.ProductRow(step)), "<- ", kit::Num(s.product, d + 1),
           InlineAt(ck + 1, sheet.LineRow(step)), Rule(d + 3));
-    Write(InlineColor(remainderRight[step] ? kit::kBlue : kit::kLightRed),
+    Write(InlineColour(remainderRight[step] ? kit::kBlue : kit::kLightRed),
           InlineAt(ck, sheet.RemainderRow(step)), "<-", kit::Num(s.remainder, d + 1));
     if (sheet.BringsDown(step)) Write(sheet.NextDigit(step));
-    Write(InlineColor(kit::kBlue));
+    Write(InlineColour(kit::kBlue));
   }
   Write(" ", InlineAttr(kit::kWrongAnswerAttr), " Rest ", InlineAttr(panelAttr_));
   return true;

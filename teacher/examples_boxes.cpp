@@ -10,12 +10,8 @@
 namespace teacher {
 
 using kit::InlineAt;
-<<<<<<< HEAD
 using kit::InlineAttr;
-using kit::InlineColor;
-=======
 using kit::InlineColour;
->>>>>>> main
 using kit::Write;
 
 void DrawExamplesBox(int height, const std::vector<BoxLine>& headings,
@@ -79,8 +75,8 @@ void SchemaTypesBox(int height, const SchemaLine* extraType) {
         "Bei der  schriftlichen  Multiplikation kennt man verschiedene", InlineAt(4, 3),
         "Schema - Typen:", InlineAt(20, 4), InlineAttr(kit::kTaskBarAttr),
         " Multiplikand  *  Multiplikator ", InlineAttr(kit::kExampleAttr));
-  Write(InlineColor(kit::kYellow), InlineAt(10, 6), "Typ (1)", InlineAt(32, 6), "Typ (2)",
-        InlineAt(54, 6), "Typ (3)", InlineColor(kit::kWhite));
+  Write(InlineColour(kit::kYellow), InlineAt(10, 6), "Typ (1)", InlineAt(32, 6), "Typ (2)",
+        InlineAt(54, 6), "Typ (3)", InlineColour(kit::kWhite));
   // 345 * 123 = 42435 with the partial products 345, 690 and 1035 in each layout.
   static const std::string k11 = Rule(11), k16 = Rule(16), kShortRule = "      " + Rule(10);
   static const char* const kLayouts[3][7] = {
@@ -96,8 +92,8 @@ void SchemaTypesBox(int height, const SchemaLine* extraType) {
     for (int line = 0; line < 7; ++line)
       Write(InlineAt(kColumns[type], 7 + line), kLayouts[type][line]);
   if (extraType)
-    Write(InlineAt(extraType->column, extraType->row), InlineColor(kit::kYellow), extraType->label,
-          InlineColor(kit::kWhite), " -->", InlineAt(20, extraType->row),
+    Write(InlineAt(extraType->column, extraType->row), InlineColour(kit::kYellow), extraType->label,
+          InlineColour(kit::kWhite), " -->", InlineAt(20, extraType->row),
           InlineAttr(kit::kTaskBarAttr), extraType->factors, InlineAttr(kit::kExampleAttr));
   Write(InlineAt(4, height - 1), InlineAttr(kit::kExampleAttr),
         "Bitte den bevorzugten  Typ  bei den  Einstellungen  angeben!",

@@ -4,11 +4,8 @@
 // screen as the window.
 #pragma once
 
-<<<<<<< HEAD
 #include <string_view>
-=======
 #include <vector>
->>>>>>> main
 
 namespace teacher {
 

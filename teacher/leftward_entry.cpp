@@ -86,7 +86,7 @@ std::function<void(const LeftwardDigits&)> MultiplicandMarker(int left, int mark
     Write(InlineAt(left, markerRow), std::string(kDigitPitch * digits, ' '));
     if (entry.remaining() > 1)
       Write(InlineAt(left + kDigitPitch * (entry.remaining() - 1) - 1, markerRow),
-            InlineColor(kit::kYellow), "▼", InlineColor(kit::kWhite));
+            InlineColour(kit::kYellow), "▼", InlineColour(kit::kWhite));
   };
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 using kit::InlineAt;
 using kit::InlineAttr;
-using kit::InlineColor;
+using kit::InlineColour;
 using kit::Write;
 
 constexpr uint8_t kTitleAttr = kit::Attr(kit::kBlue, kit::kLightGrey);       // 113
@@ -96,14 +96,14 @@ class MultiplicationTeacherImpl : public Teacher {
 
 bool MultiplicationTeacherImpl::AskSettings(Mode mode) {
   if (mode == Mode::kOwnProblems) {
-    Write(InlineAt(5, 4), InlineColor(kit::kWhite), "Typ: ", InlineColor(kit::kLightCyan));
+    Write(InlineAt(5, 4), InlineColour(kit::kWhite), "Typ: ", InlineColour(kit::kLightCyan));
     const char type = kit::WaitForSettingKey(10, 4, '1', '3');
     if (type == kit::kEsc) return false;
     type_ = type - '0';
     return true;
   }
-  Write(InlineColor(kit::kWhite), InlineAt(3, 4), "Stellen Multiplikand 2..5:", InlineAt(32, 4),
-        "Multiplikator 1..4:", InlineAt(54, 4), "Typ:", InlineColor(kit::kLightCyan));
+  Write(InlineColour(kit::kWhite), InlineAt(3, 4), "Stellen Multiplikand 2..5:", InlineAt(32, 4),
+        "Multiplikator 1..4:", InlineAt(54, 4), "Typ:", InlineColour(kit::kLightCyan));
   const char a = kit::WaitForSettingKey(29, 4, '2', '5');
   if (a == kit::kEsc) return false;
   const char b = kit::WaitForSettingKey(51, 4, '1', '4');
@@ -154,14 +154,14 @@ bool MultiplicationTeacherImpl::Examples() {
   const int marker = s.MarkerRow();
   platform::Pause(250);
   if (b_ >= 2) {
-    Write(InlineAt(s.left + kDigitPitch * s.width + 6, marker), InlineColor(kit::kBlue),
+    Write(InlineAt(s.left + kDigitPitch * s.width + 6, marker), InlineColour(kit::kBlue),
           "multipliziere", InlineAttr(panelAttr));
     for (int k = 1; k <= b_; ++k) {
       const int digit = DigitAt(problem.multiplierText, s.MultiplierPlace(k));
       const int units = s.PartialUnits(k);
       Write(InlineAt(s.left, marker), Blanks(kDigitPitch * s.width + 5),
-            InlineAt(s.MultiplierMarker(k), marker), InlineColor(kit::kBlue), "▼",
-            InlineAt(units + 6, s.PartialRow(k)), InlineColor(kit::kLightCyan), "<── ",
+            InlineAt(s.MultiplierMarker(k), marker), InlineColour(kit::kBlue), "▼",
+            InlineAt(units + 6, s.PartialRow(k)), InlineColour(kit::kLightCyan), "<── ",
             problem.multiplicand, " * ", InlineAttr(kTitleAttr), " ", digit, " ",
             InlineAttr(kDigitBoxAttr));
       platform::Pause(1000);
@@ -172,18 +172,18 @@ bool MultiplicationTeacherImpl::Examples() {
     const int column = s.ProductColumn();
     Write(InlineAt(s.left, marker), Blanks(kDigitPitch * s.width + 20),
           InlineAt(s.SumLineColumn(), s.SumLineRow()), Rule(kDigitPitch * (s.a + s.b)),
-          InlineAt(column + 5, s.ProductRow()), InlineColor(kit::kBlue), "<──  addiere");
+          InlineAt(column + 5, s.ProductRow()), InlineColour(kit::kBlue), "<──  addiere");
     platform::Pause(2000);
     WriteSpacedDigits(column, s.ProductRow(), true, 5, problem.productText);
-    Write(InlineAt(column + 5, s.ProductRow()), InlineColor(kit::kWhite), "<──  S u m m e",
-          InlineAt(column + 10, s.ProductRow() + 1), InlineColor(kit::kBlue), "der Teilprodukte");
+    Write(InlineAt(column + 5, s.ProductRow()), InlineColour(kit::kWhite), "<──  S u m m e",
+          InlineAt(column + 10, s.ProductRow() + 1), InlineColour(kit::kBlue), "der Teilprodukte");
   } else {
     const int T1 = s.LineRow();
     int carry = 0, p = 0;
     for (int k = a_; k >= 1; --k) {
       const int digit = DigitAt(problem.multiplicandText, k);
       Write(InlineAt(s.left, marker), Blanks(kDigitPitch * a_),
-            InlineAt(s.MultiplicandMarker(k), marker), InlineColor(kit::kBlue), "▼");
+            InlineAt(s.MultiplicandMarker(k), marker), InlineColour(kit::kBlue), "▼");
       p = problem.multiplier * digit;
       Write(InlineAt(6, 15), InlineAttr(kit::kTaskBarAttr), Blanks(61));
       platform::Pause(300);
@@ -192,15 +192,15 @@ bool MultiplicationTeacherImpl::Examples() {
         p += carry;
         Write(" plus ", carry, " im Sinn: ", p);
       }
-      Write("  ──>  ", InlineColor(kit::kWhite), k == 1 ? p : p % 10, " hin");
+      Write("  ──>  ", InlineColour(kit::kWhite), k == 1 ? p : p % 10, " hin");
       carry = p / 10;
       if (carry > 0 && k > 1) Write(" und ", carry, " im Sinn");
       const int column = s.DigitColumn(k);
       Write(InlineAttr(panelAttr), InlineAt(column, T1 + 1), p % 10);
       if (carry > 0 && k > 1)
-        Write(InlineAt(column - kDigitPitch, T1 + 3), InlineColor(kit::kBlue), carry,
+        Write(InlineAt(column - kDigitPitch, T1 + 3), InlineColour(kit::kBlue), carry,
               InlineAt(column - kDigitPitch, T1 + 4), "▲", Blanks(12),
-              InlineAt(column - kDigitPitch, T1 + 5), InlineColor(kit::kLightCyan),
+              InlineAt(column - kDigitPitch, T1 + 5), InlineColour(kit::kLightCyan),
               "└──  M e r k e", Blanks(12), InlineAttr(panelAttr));
       if (k > 1 && !PauseOnBorder()) return false;
     }
@@ -245,17 +245,17 @@ bool MultiplicationTeacherImpl::OwnProblem() {
       const int digit = DigitAt(n, s.MultiplierPlace(k));
       const int units = s.PartialUnits(k);
       Write(InlineAt(s.left, marker), Blanks(kDigitPitch * width + 10),
-            InlineAt(s.MultiplierMarker(k), marker), InlineColor(kit::kYellow), "▼",
-            InlineAt(units + 5, s.PartialRow(k)), InlineColor(kit::kBlack), "<─ ", multiplicand,
-            " * ", digit, InlineColor(kit::kYellow));
+            InlineAt(s.MultiplierMarker(k), marker), InlineColour(kit::kYellow), "▼",
+            InlineAt(units + 5, s.PartialRow(k)), InlineColour(kit::kBlack), "<─ ", multiplicand,
+            " * ", digit, InlineColour(kit::kYellow));
       platform::Pause(1000);
       WriteSpacedDigits(units, s.PartialRow(k), true, 2, std::to_string(multiplicand * digit));
       platform::Pause(500);
     }
     const int column = s.ProductColumn();
-    Write(InlineAt(s.left, marker), Blanks(kDigitPitch * width + 10), InlineColor(kit::kWhite),
+    Write(InlineAt(s.left, marker), Blanks(kDigitPitch * width + 10), InlineColour(kit::kWhite),
           InlineAt(s.left + s.offset - 1, s.SumLineRow()), Rule(kDigitPitch * (a_ + b_)),
-          InlineAt(column + 5, s.ProductRow()), InlineColor(kit::kYellow), "<──  addiere");
+          InlineAt(column + 5, s.ProductRow()), InlineColour(kit::kYellow), "<──  addiere");
     platform::Pause(500);
     if (longProduct)
       WriteLongDigits(column, s.ProductRow(), product, 100);
@@ -264,22 +264,22 @@ bool MultiplicationTeacherImpl::OwnProblem() {
     Write(InlineAt(column + 5, s.ProductRow()), Blanks(12));
   } else {
     const int T1 = s.LineRow();
-    Write(InlineAt(8, 9), InlineColor(kit::kYellow), "Produkt        Übertrag", InlineAt(44, 9),
+    Write(InlineAt(8, 9), InlineColour(kit::kYellow), "Produkt        Übertrag", InlineAt(44, 9),
           "Schreiben     Merken");
     int carry = 0, p = 0;
     for (int k = a_; k >= 1; --k) {
       const int digit = DigitAt(m, k);
       const int row = 10 + (a_ - k);
       Write(InlineAt(s.left, marker), Blanks(kDigitPitch * a_),
-            InlineAt(s.MultiplicandMarker(k), marker), InlineColor(kit::kYellow), "▼");
+            InlineAt(s.MultiplicandMarker(k), marker), InlineColour(kit::kYellow), "▼");
       p = multiplier * digit;
-      Write(InlineAt(8, row), InlineColor(kit::kBlack), multiplier, " * ", digit, " = ",
+      Write(InlineAt(8, row), InlineColour(kit::kBlack), multiplier, " * ", digit, " = ",
             kit::Num(p, 2));
       if (carry > 0) {
         p += carry;
         Write("     plus ", carry, "    ", p);
       }
-      Write(InlineAt(39, row), "──>     ", InlineColor(kit::kYellow),
+      Write(InlineAt(39, row), "──>     ", InlineColour(kit::kYellow),
             kit::Num(k == 1 ? p : p % 10, 2));
       carry = p / 10;
       if (carry > 0 && k > 1) Write(InlineAt(60, row), carry);
@@ -310,8 +310,8 @@ std::optional<int> MultiplicationTeacherImpl::PracticeStep(
     return typed;
   };
   step.showTryAgain = [&](int wrongSoFar) {
-    Write(InlineAt(messages, row + 1), InlineColor(kit::kLightRed), "Rechne nochmal !",
-          InlineColor(kit::kWhite));
+    Write(InlineAt(messages, row + 1), InlineColour(kit::kLightRed), "Rechne nochmal !",
+          InlineColour(kit::kWhite));
     if (wrongSoFar == 2) Write(InlineAt(messages, row + 2), "Letzter Versuch !");
   };
   step.clearMessages = [&]() {
@@ -373,17 +373,17 @@ bool MultiplicationTeacherImpl::PracticeWithHints() {
   const int marker = s.MarkerRow();
   const int T1 = s.LineRow();
   int attempts = 0, steps = 0;
-  Write(InlineAt(s.left + kDigitPitch * s.width + 6, marker), InlineColor(kit::kYellow),
+  Write(InlineAt(s.left + kDigitPitch * s.width + 6, marker), InlineColour(kit::kYellow),
         "multipliziere", InlineAttr(panelAttr));
   if (b_ >= 2) {
     for (int k = 1; k <= b_; ++k) {
       const int digit = DigitAt(problem.multiplierText, s.MultiplierPlace(k));
       const int units = s.PartialUnits(k);
       Write(InlineAt(s.left, marker), Blanks(kDigitPitch * s.width + 5),
-            InlineAt(s.MultiplierMarker(k), marker), InlineColor(kit::kYellow), "▼",
-            InlineAt(units + 6, s.PartialRow(k)), InlineColor(kit::kLightCyan), "<── ",
-            problem.multiplicand, " * ", InlineColor(kit::kYellow), digit,
-            InlineColor(kit::kWhite));
+            InlineAt(s.MultiplierMarker(k), marker), InlineColour(kit::kYellow), "▼",
+            InlineAt(units + 6, s.PartialRow(k)), InlineColour(kit::kLightCyan), "<── ",
+            problem.multiplicand, " * ", InlineColour(kit::kYellow), digit,
+            InlineColour(kit::kWhite));
       const std::optional<int> counted =
           PracticeStep(int64_t{problem.multiplicand} * digit, units, s.PartialRow(k), a_ + 1,
                        MultiplicandMarker(s.left, marker, a_));
@@ -393,7 +393,7 @@ bool MultiplicationTeacherImpl::PracticeWithHints() {
     const int column = s.ProductColumn();
     Write(InlineAt(s.left, marker), Blanks(kDigitPitch * s.width + 20),
           InlineAt(s.SumLineColumn(), s.SumLineRow()), Rule(kDigitPitch * (a_ + b_)),
-          InlineAt(column + 5, s.ProductRow()), InlineColor(kit::kYellow), "<──  addiere",
+          InlineAt(column + 5, s.ProductRow()), InlineColour(kit::kYellow), "<──  addiere",
           InlineAttr(panelAttr));
     const std::optional<int> counted =
         PracticeStep(problem.product, column, s.ProductRow(), s.width, {});
@@ -407,8 +407,8 @@ bool MultiplicationTeacherImpl::PracticeWithHints() {
       const int digit = DigitAt(problem.multiplicandText, k);
       const int column = s.DigitColumn(k);
       Write(InlineAt(s.left, marker), Blanks(kDigitPitch * a_),
-            InlineAt(s.MultiplicandMarker(k), marker), InlineColor(kit::kYellow), "▼",
-            InlineAt(column, T1 + 1), InlineColor(kit::kWhite | kit::kBlinkBit), "_",
+            InlineAt(s.MultiplicandMarker(k), marker), InlineColour(kit::kYellow), "▼",
+            InlineAt(column, T1 + 1), InlineColour(kit::kWhite | kit::kBlinkBit), "_",
             InlineAttr(panelAttr));
       const int p = problem.multiplier * digit;
       Write(InlineAt(18, 15), InlineAttr(kHintFieldAttr), Blanks(40), InlineAt(20, 15),
@@ -421,12 +421,12 @@ bool MultiplicationTeacherImpl::PracticeWithHints() {
       if (!counted) return false;
       attempts += *counted;
       platform::Pause(500);
-      Write(InlineAt(column, T1 + 1), InlineColor(kit::kWhite), (p + carry) % 10);
+      Write(InlineAt(column, T1 + 1), InlineColour(kit::kWhite), (p + carry) % 10);
       carry = (p + carry) / 10;
       if (carry > 0 && k > 1) {
         platform::Pause(500);
         const int box = column - kDigitPitch;
-        Write(InlineAt(box, T1 + 2), InlineColor(kit::kYellow), carry, Blanks(12),
+        Write(InlineAt(box, T1 + 2), InlineColour(kit::kYellow), carry, Blanks(12),
               InlineAt(box, T1 + 3), "▲", Blanks(12), InlineAt(box, T1 + 4), "└──  M e r k e",
               Blanks(12), InlineAttr(panelAttr));
       }
@@ -457,7 +457,7 @@ bool MultiplicationTeacherImpl::PracticeWithoutHints() {
   options.withLegend = true;
   options.legendBorderLength = kLegendBorder;
   options.marker = MultiplicandMarker(s.left, marker, a_);
-  Write(InlineAt(s.left + kDigitPitch * s.width + 6, marker), InlineColor(kit::kYellow),
+  Write(InlineAt(s.left + kDigitPitch * s.width + 6, marker), InlineColour(kit::kYellow),
         "multipliziere", InlineAttr(panelAttr));
   if (b_ >= 2) {
     for (int k = 1; k <= b_; ++k) {
@@ -465,10 +465,10 @@ bool MultiplicationTeacherImpl::PracticeWithoutHints() {
       const int units = s.PartialUnits(k);
       const int64_t q = int64_t{problem.multiplicand} * digit;
       Write(InlineAt(s.left, marker), Blanks(kDigitPitch * s.width + 5),
-            InlineAt(s.MultiplierMarker(k), marker), InlineColor(kit::kYellow), "▼",
-            InlineAt(units + 6, s.PartialRow(k)), InlineColor(kit::kLightCyan), "<── ",
-            problem.multiplicand, " * ", InlineColor(kit::kYellow), digit,
-            InlineColor(kit::kWhite));
+            InlineAt(s.MultiplierMarker(k), marker), InlineColour(kit::kYellow), "▼",
+            InlineAt(units + 6, s.PartialRow(k)), InlineColour(kit::kLightCyan), "<── ",
+            problem.multiplicand, " * ", InlineColour(kit::kYellow), digit,
+            InlineColour(kit::kWhite));
       const int64_t typed = ReadDigitsLeftward(units, s.PartialRow(k), a_ + 1, options);
       if (typed == kEntryEscaped) return false;
       if (typed != q) {
@@ -479,7 +479,7 @@ bool MultiplicationTeacherImpl::PracticeWithoutHints() {
     }
     const int column = s.ProductColumn();
     Write(InlineAt(s.SumLineColumn(), s.SumLineRow()), Rule(kDigitPitch * (a_ + b_)),
-          InlineAt(column + 5, s.ProductRow()), InlineColor(kit::kYellow), "<──  addiere",
+          InlineAt(column + 5, s.ProductRow()), InlineColour(kit::kYellow), "<──  addiere",
           InlineAttr(panelAttr));
     LeftwardOptions plain = options;
     plain.marker = {};
@@ -489,7 +489,7 @@ bool MultiplicationTeacherImpl::PracticeWithoutHints() {
       wrong = true;
       corrections[b_] = problem.product;
     }
-    Write(InlineAt(column + 5, s.ProductRow()), Blanks(12), InlineColor(kit::kLightRed));
+    Write(InlineAt(column + 5, s.ProductRow()), Blanks(12), InlineColour(kit::kLightRed));
     if (corrections[b_] >= 0)
       WriteSpacedDigits(column, s.ProductRow() + 1, true, 1, problem.productText);
     for (int k = 1; k <= b_; ++k)
@@ -501,7 +501,7 @@ bool MultiplicationTeacherImpl::PracticeWithoutHints() {
     const int64_t typed = ReadDigitsLeftward(column, T1 + 1, a_ + 1, options);
     if (typed == kEntryEscaped) return false;
     wrong = typed != problem.product;
-    Write(InlineAt(s.left, marker), Blanks(40), InlineColor(kit::kLightRed));
+    Write(InlineAt(s.left, marker), Blanks(40), InlineColour(kit::kLightRed));
     if (wrong) WriteSpacedDigits(column, T1 + 2, true, 1, problem.productText);
   }
   Write(InlineAt(32, 17), InlineAttr(kVerdictAttr), "[  fertig!  ]");
