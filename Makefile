@@ -2,6 +2,8 @@
 BUILD ?= build
 RELEASE_BUILD ?= build-release
 SAN_BUILD ?= build-sanitize
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -10,10 +12,11 @@ DESTDIR ?=
 CONFIGURE = scripts/configure.sh
 CMAKE_FLAGS = -DBUILD_TESTING=ON -DZORBIX_WERROR=ON
 
-.PHONY: all run test release-test sanitize-test bench install package format clean deps
+.PHONY: all run test release-test sanitize-test bench install package format clean deps web web-run
 
+# The default build also registers the browser tests of the web page in $(WEB_BUILD).
 all: deps
-	@$(CONFIGURE) $(BUILD) $(CMAKE_FLAGS)
+	@$(CONFIGURE) $(BUILD) $(CMAKE_FLAGS) -DZORBIX_WEB_BUILD_DIR=$(CURDIR)/$(WEB_BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
@@ -22,8 +25,18 @@ deps:
 run: all
 	$(BUILD)/out/zorbix
 
+# Where Emscripten is installed, the web page is built for the browser tests first.
 test: all
+	@if command -v em++ >/dev/null; then $(MAKE) --no-print-directory web; fi
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The web page: a static folder $(WEB_BUILD)/out/ for any web server.
+web: all
+	@scripts/build-web.sh $(WEB_BUILD) $(CURDIR)/$(BUILD)/out
+
+# Serves the web page on 127.0.0.1 with Python's server.
+web-run: web
+	python3 scripts/serve-web.py $(WEB_BUILD)/out $(WEB_PORT)
 
 # Every test on the optimised build that packagers make.
 release-test: deps
@@ -55,4 +68,4 @@ format:
 	  probability divisorclasses sumgame \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(RELEASE_BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(RELEASE_BUILD) $(SAN_BUILD) $(WEB_BUILD)

@@ -166,6 +166,9 @@
         print: host.writeLine,
         printErr: host.writeLine,
         preRun: [(module) => layOutFiles(module, name)],
+        // A program that has waited for the page ends through zorbixExit, one
+        // that ends before through exit().
+        zorbixExit: end,
         onExit: end,
         // A module that crashed has still run.
         onAbort: () => end(134),

@@ -2,7 +2,7 @@
 // server serves the page's folder on 127.0.0.1, playwright-core drives the
 // installed Chromium headless, and the screen is read from xterm.js's buffer.
 import { spawn } from "node:child_process";
-import { accessSync, constants, cpSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { accessSync, constants, cpSync, existsSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -34,14 +34,17 @@ function chromiumPath() {
   throw new Error("no chromium found on PATH: set ZORBIX_CHROMIUM");
 }
 
-// A copy of the page's folder, with the fixture module as the given module names.
-export function pageFolder(modules = []) {
+// A copy of the page's folder, with the fixture module as the modules named, and
+// without the modules named in missing.
+export function pageFolder({ modules = [], missing = [] } = {}) {
   const dir = mkdtempSync(path.join(tmpdir(), "zorbix-web-"));
   cpSync(WEB_DIR, dir, { recursive: true });
   for (const module of modules) {
     cpSync(path.join(FIXTURE_DIR, "pelko2.js"), path.join(dir, `${module}.js`));
     cpSync(path.join(FIXTURE_DIR, "pelko2.wasm"), path.join(dir, `${module}.wasm`));
   }
+  for (const module of missing)
+    for (const suffix of [".js", ".wasm"]) rmSync(path.join(dir, module + suffix), { force: true });
   return dir;
 }
 
@@ -62,6 +65,8 @@ function serve(folder) {
 export class WebSuite {
   // Serves the folder, starts the browser and opens the page.
   static async open(t, { folder = WEB_DIR, beforeLoad } = {}) {
+    if (!existsSync(path.join(folder, "index.html")))
+      throw new Error(`no web page in ${JSON.stringify(folder)}: make web`);
     const suite = new WebSuite();
     suite.name = t.name.replace(/[^A-Za-z0-9]+/g, "_");
     t.after(() => suite.close());
@@ -97,6 +102,7 @@ export class WebSuite {
   rows() {
     return this.page.evaluate(
       ([columns, rows]) => {
+        if (!window.zorbix) return [];
         const buffer = window.zorbix.term.buffer.active;
         const lines = [];
         for (let y = 0; y < rows; ++y) {
