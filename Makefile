@@ -12,7 +12,8 @@ DESTDIR ?=
 CONFIGURE = scripts/configure.sh
 CMAKE_FLAGS = -DBUILD_TESTING=ON -DZORBIX_WERROR=ON
 
-.PHONY: all run test release-test sanitize-test bench install package format clean deps web web-run
+.PHONY: all run test release-test sanitize-test bench install package format clean deps web web-run \
+  web-speed
 
 # The default build also registers the browser tests of the web page in $(WEB_BUILD).
 all: deps
@@ -37,6 +38,10 @@ web: all
 # Serves the web page on 127.0.0.1 with Python's server.
 web-run: web
 	python3 scripts/serve-web.py $(WEB_BUILD)/out $(WEB_PORT)
+
+# Page load, key-to-screen time and program sizes of the web page, in Chromium.
+web-speed: web
+	ZORBIX_WEB_DIR=$(CURDIR)/$(WEB_BUILD)/out node tests/web/measure_speed.mjs
 
 # Every test on the optimised build that packagers make.
 release-test: deps
