@@ -40,7 +40,8 @@ ScreenModel WithBlinkingHidden(const ScreenModel& screen) {
   return hidden;
 }
 
-BrowserConsole::BrowserConsole(BrowserPage& page) : page_(page), startMs_(page.MonotonicMs()) {}
+BrowserConsole::BrowserConsole(BrowserPage& page)
+    : page_(page), startMs_(page.MonotonicMs()), lastWaitMs_(startMs_) {}
 
 int BrowserConsole::ReadKey() {
   if (!decoder_.HasKey()) Show();
@@ -60,6 +61,11 @@ void BrowserConsole::Pause(int milliseconds) {
     if (left <= 0) return;
     WaitAndShow(static_cast<int>(left), false);
   }
+}
+
+void BrowserConsole::Refresh() {
+  Show();
+  if (page_.MonotonicMs() - lastWaitMs_ >= kFrameMs) Wait(0, false);
 }
 
 void BrowserConsole::Suspend() {
@@ -96,8 +102,13 @@ void BrowserConsole::WaitAndShow(int milliseconds, bool wakeOnKey) {
     const int toChange = MillisecondsToBlinkChange(page_.MonotonicMs() - startMs_);
     if (wait < 0 || toChange < wait) wait = toChange;
   }
-  page_.Wait(wait, wakeOnKey);
+  Wait(wait, wakeOnKey);
   Show();
+}
+
+void BrowserConsole::Wait(int milliseconds, bool wakeOnKey) {
+  page_.Wait(milliseconds, wakeOnKey);
+  lastWaitMs_ = page_.MonotonicMs();
 }
 
 bool BrowserConsole::TakeByte() {

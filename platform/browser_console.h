@@ -17,6 +17,9 @@ namespace platform {
 
 // How long blinking cells are shown, then hidden: 16 frames at 60 Hz.
 constexpr int kBlinkPhaseMs = 267;
+// The page draws only while the program waits: Refresh lets it draw once this
+// long has passed without a wait.
+constexpr int kFrameMs = 16;
 
 // True when blinking cells are shown at this time since the console started.
 bool BlinkingShownAt(int64_t sinceStartMs);
@@ -34,7 +37,7 @@ class BrowserConsole : public Console {
 
   int ReadKey() override;
   void Pause(int milliseconds) override;
-  void Refresh() override { Show(); }
+  void Refresh() override;
   TimeOfDay Now() override { return page_.Now(); }
   void Suspend() override;
   void Resume() override;
@@ -50,11 +53,13 @@ class BrowserConsole : public Console {
   void WaitAndShow(int milliseconds, bool wakeOnKey);
   // Feeds one waiting byte to the decoder; false when none waits.
   bool TakeByte();
+  void Wait(int milliseconds, bool wakeOnKey);
 
   BrowserPage& page_;
   TerminalRenderer renderer_;
   KeyDecoder decoder_;
   int64_t startMs_;
+  int64_t lastWaitMs_;
   bool modesSent_ = false;
 };
 

@@ -184,6 +184,19 @@ TEST_F(BrowserConsoleTest, ResumeRepaintsTheWholeScreenAndCloseShowsBlinkingCell
   EXPECT_NE(page.frames.back().bytes.find(SgrOf(0x9E) + "B"), std::string::npos);
 }
 
+TEST_F(BrowserConsoleTest, RefreshLetsThePageDrawOncePerFrameOfLongWork) {
+  console.Refresh();
+  EXPECT_TRUE(page.waits.empty()) << "no frame has passed yet";
+  page.now += kFrameMs;
+  console.Refresh();
+  ASSERT_EQ(page.waits.size(), 1u);
+  EXPECT_EQ(page.waits[0].milliseconds, 0);
+  EXPECT_FALSE(page.waits[0].wakeOnKey);
+  page.now += kFrameMs - 1;
+  console.Refresh();
+  EXPECT_EQ(page.waits.size(), 1u);
+}
+
 TEST(BrowserBlink, PhasesAndTheirChanges) {
   const struct {
     int64_t sinceStart;

@@ -114,6 +114,20 @@
     if (host.wakeUp) host.wakeUp();
   });
 
+  // The bell: a short beep.
+  let audio = null;
+  term.onBell(() => {
+    audio = audio || new AudioContext();
+    const tone = audio.createOscillator();
+    const volume = audio.createGain();
+    tone.type = "square";
+    tone.frequency.value = 800;
+    volume.gain.value = 0.05;
+    tone.connect(volume).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.1);
+  });
+
   const factories = new Map();
   function loadProgram(name) {
     if (!factories.has(name)) {
@@ -205,6 +219,11 @@
     restart.hidden = false;
     restart.focus();
   }
+
+  // While ZORBIX runs the keyboard stays with the terminal, wherever the page is clicked.
+  document.addEventListener("mouseup", () => {
+    if (restart.hidden) term.focus();
+  });
 
   restart.addEventListener("click", (event) => {
     event.preventDefault();

@@ -69,3 +69,16 @@ test("missing module shows the error panel", async (t) => {
   assert.equal(markedItem(await web.rows()), 8);
   assert.deepEqual(web.errors, []);
 });
+
+test("module started without the start token refuses on the terminal", async (t) => {
+  const folder = pageFolder({ modules: ["pelko2"] });
+  t.after(() => removeFolder(folder));
+  const web = await WebSuite.open(t, { folder });
+  await web.waitFor("W e i t e r  mit . . . <TASTE>");
+  // What a module prints reaches the terminal, and its exit code the page.
+  const code = await web.page.evaluate(() => window.zorbix.host.runProgram("pelko2", ["falsch"]));
+  assert.equal(code, 0);
+  await web.waitFor("Dieses Programm benötigt ZORBIX !");
+  assert.equal(await web.page.evaluate(() => window.zorbix.host.runProgram("../zorbix", [])), -1);
+  assert.deepEqual(web.errors, []);
+});
