@@ -26,9 +26,10 @@ deps:
 run: all
 	$(BUILD)/out/zorbix
 
-# Where Emscripten is installed, the web page is built for the browser tests first.
+# Where Emscripten and xterm.js are installed, the web page is built for the browser tests first.
 test: all
-	@if command -v em++ >/dev/null; then $(MAKE) --no-print-directory web; fi
+	@if command -v em++ >/dev/null && [ -f node_modules/@xterm/xterm/lib/xterm.js ]; then \
+	  $(MAKE) --no-print-directory web; fi
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The web page: a static folder $(WEB_BUILD)/out/ for any web server.
