@@ -2,7 +2,7 @@
 // that the suite's WebAssembly modules run on (Module.zorbixHost): it shows their
 // bytes, keeps the key bytes typed until a module takes them, starts modules and
 // waits for their exit.
-"use strict";
+import { Terminal } from "./xterm.mjs";
 
 (function () {
   const COLUMNS = 80;
@@ -149,6 +149,22 @@
     return factories.get(name);
   }
 
+  // Each program's code is compiled once; every start instantiates it afresh.
+  const compiled = new Map();
+  function compile(name) {
+    if (!compiled.has(name)) {
+      const compiling = fetch(name + ".wasm").then((response) => {
+        if (!response.ok) throw new Error(`${name}.wasm: ${response.status}`);
+        if (response.headers.get("Content-Type") === "application/wasm")
+          return WebAssembly.compileStreaming(response);
+        return response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+      });
+      compiling.catch(() => compiled.delete(name));
+      compiled.set(name, compiling);
+    }
+    return compiled.get(name);
+  }
+
   // The module's files: the lesson files beside the program's own file, which
   // /proc/self/exe names, as on Linux.
   function layOutFiles(module, name) {
@@ -180,6 +196,14 @@
         print: host.writeLine,
         printErr: host.writeLine,
         preRun: [(module) => layOutFiles(module, name)],
+        instantiateWasm: (imports, receiveInstance) => {
+          compile(name)
+            .then((code) =>
+              WebAssembly.instantiate(code, imports).then((instance) => receiveInstance(instance, code)),
+            )
+            .catch(() => end(-1));
+          return {};
+        },
         // A program that has waited for the page ends through zorbixExit, one
         // that ends before through exit().
         zorbixExit: end,
@@ -230,7 +254,9 @@
     startZorbix();
   });
 
+  // ZORBIX's code loads while the font does.
   loadProgram("zorbix");
+  compile("zorbix");
   window.zorbix = { term, host };
   document.fonts.load("16px ZorbixMono").finally(() => {
     term.open(document.getElementById("screen"));
