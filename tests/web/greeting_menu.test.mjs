@@ -60,6 +60,13 @@ test("the page: title, focus at once, the screen filling the window, CGA colours
   assert.ok(box.width >= 1280 * 0.95 || box.height >= (800 - 28) * 0.95, JSON.stringify(box));
   assert.ok(Math.abs(box.x - (1280 - box.x - box.width)) <= 2, `centred: ${JSON.stringify(box)}`);
 
+  // A smaller window takes a smaller font, and the screen still fits.
+  await web.page.setViewportSize({ width: 800, height: 600 });
+  await web.page.waitForFunction(() => {
+    const { width, height } = document.querySelector(".xterm-screen").getBoundingClientRect();
+    return width <= 800 && height <= 600 - 28 && (width >= 800 * 0.9 || height >= (600 - 28) * 0.9);
+  });
+
   // The renderer's colour n (terminal order) shows the CGA colour of its screen
   // colour: blue and red trade places, and colour 6 is brown.
   const cga = ["#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
@@ -79,5 +86,28 @@ test("the page: title, focus at once, the screen filling the window, CGA colours
   const rgb = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(", ")})`;
   for (let colour = 0; colour < 16; ++colour)
     assert.equal(shown[terminalColourOf(colour)], rgb(cga[colour]), `screen colour ${colour}`);
+  assert.deepEqual(web.errors, []);
+});
+
+test("information text from the lesson file beside the program", async (t) => {
+  const web = await WebSuite.open(t);
+  await web.waitFor(GREETING);
+  await web.press("F2");
+  await web.waitFor("Text-Seite:");
+  const first = await web.text();
+  assert.ok((await web.row(25)).includes("Bedienung:  [↑] [↓] [Pg↑] [Pg↓] [Pos1] [Ende]"), first);
+  assert.ok((await web.row(2)).includes("<ESC> = MENUE"), first);
+  assert.ok(!first.includes("Z u g r i f f"), first);
+  await web.screenshot("information-text");
+  // Page keys arrive as the keys they are.
+  await web.press("PageDown");
+  await web.settle();
+  assert.notEqual(await web.text(), first, "Pg Down shows the next page");
+  await web.press("Home");
+  await web.settle();
+  assert.equal(await web.text(), first, "Pos1 goes back to the first page");
+  await web.press("Escape");
+  await web.waitFor(MAIN_MENU);
+  assert.equal(markedItem(await web.rows()), 1);
   assert.deepEqual(web.errors, []);
 });
