@@ -10,6 +10,7 @@ namespace {
 constexpr char kModeBytes[] = "\x1b[?7l\x1b[?25h";
 
 constexpr TerminalSize kPageSize{kScreenColumns, kScreenRows};
+constexpr uint8_t kBlinkBit = 0x80;
 
 }  // namespace
 
@@ -24,7 +25,7 @@ int MillisecondsToBlinkChange(int64_t sinceStartMs) {
 bool HasBlinkingCells(const ScreenModel& screen) {
   for (int row = 1; row <= kScreenRows; ++row)
     for (int column = 1; column <= kScreenColumns; ++column)
-      if (screen.At(column, row).attr & 0x80) return true;
+      if (screen.At(column, row).attr & kBlinkBit) return true;
   return false;
 }
 
@@ -33,7 +34,7 @@ ScreenModel WithBlinkingHidden(const ScreenModel& screen) {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       Cell& cell = hidden.At(column, row);
-      if (cell.attr & 0x80)
+      if (cell.attr & kBlinkBit)
         cell.attr = static_cast<uint8_t>((cell.attr & 0xF0) | ((cell.attr >> 4) & 0x07));
     }
   }
