@@ -240,6 +240,7 @@ import { Terminal } from "./xterm.mjs";
     term.focus();
     const code = await host.runProgram("zorbix", []);
     if (code < 0) host.writeLine("ZORBIX konnte nicht geladen werden.");
+    term.write("\x1b[?25l"); // the last screen stays, without a cursor
     restart.hidden = false;
     restart.focus();
   }

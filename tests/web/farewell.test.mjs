@@ -19,6 +19,9 @@ test("farewell with J, final screen and Neu starten", async (t) => {
   const restart = web.page.locator("#restart");
   await toMainMenu(web);
   assert.ok(!(await restart.isVisible()), "no restart link while ZORBIX runs");
+  const cursorShown = () =>
+    web.page.evaluate(() => document.querySelector(".xterm-rows .xterm-cursor") !== null);
+  assert.ok(await cursorShown(), "the cursor while ZORBIX runs");
 
   // N stays, anything else is ignored, J leaves.
   await web.press("Escape");
@@ -39,6 +42,7 @@ test("farewell with J, final screen and Neu starten", async (t) => {
   const screen = await web.settle();
   assert.ok(screen.includes("B i s   d e m n ä c h s t"), screen);
   assert.ok(screen.includes("m i t    Z  O  R  B  I  X   .  .  ."), screen);
+  assert.ok(!(await cursorShown()), "no cursor on the last screen");
   await web.screenshot("final-screen");
   // The final screen stays; keys typed now change nothing.
   await web.type("abc");
