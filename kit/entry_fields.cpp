@@ -1,8 +1,9 @@
 #include "kit/entry_fields.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 #include "kit/keys.h"
 #include "kit/write.h"
@@ -115,8 +116,14 @@ bool ParseDecimalNumber(const std::string& text, double& value) {
                                                : IsDigitText(text, first, point) &&
                                                      IsDigitText(text, point + 1, text.size());
   if (!wellFormed) return false;
-  auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+  // Read in the classic locale, whatever the program's locale says the decimal point is.
+  std::istringstream stream(text);
+  stream.imbue(std::locale::classic());
+  double number = 0;
+  stream >> number;
+  if (stream.fail() || stream.peek() != std::char_traits<char>::eof()) return false;
+  value = number;
+  return true;
 }
 
 std::string CleanedDecimalText(const std::string& text) {

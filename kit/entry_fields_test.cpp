@@ -281,6 +281,9 @@ TEST(ParseDecimalNumber, DigitsWithOptionalSignAndDecimals) {
     EXPECT_EQ(ParseDecimalNumber(c.text, value), c.ok) << c.text;
     EXPECT_DOUBLE_EQ(value, c.value) << c.text;
   }
+  double value = 7;
+  EXPECT_FALSE(ParseDecimalNumber("1" + std::string(400, '0'), value)) << "beyond double";
+  EXPECT_DOUBLE_EQ(value, 7);
 }
 
 TEST(CleanedDecimalText, TrailingZerosAndPointDropped) {

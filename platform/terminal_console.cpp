@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/local_time.h"
 #include "platform/write_all.h"
 
 namespace platform {
@@ -81,16 +82,7 @@ void TerminalConsole::Pause(int milliseconds) {
 }
 
 TimeOfDay TerminalConsole::Now() {
-  timespec now;
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local;
-  localtime_r(&now.tv_sec, &local);
-  TimeOfDay time;
-  time.hours = local.tm_hour;
-  time.minutes = local.tm_min;
-  time.seconds = local.tm_sec;
-  time.hundredths = static_cast<int>(now.tv_nsec / 10000000);
-  return time;
+  return LocalTimeOfDay();
 }
 
 double TerminalConsole::MonotonicSeconds() {

@@ -1,0 +1,85 @@
+// A graded times-table series in the web page: the blinking start prompt, the
+// problems read off the screen and answered, their marks and the evaluation.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { markedItem, WebSuite } from "./web_page.mjs";
+
+const PROBLEM = /^\s*(\d+) \* +(\d+)  =  \.\.\./;
+const START_PROMPT = "Achtung,  fertig,   l o s";
+
+// Screen column and row of problem 1..24: three columns of eight.
+function position(problem) {
+  return [4 + 25 * Math.floor((problem - 1) / 8), 8 + 2 * ((problem - 1) % 8)];
+}
+
+async function until(what, check, timeout = 5000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`never: ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+}
+
+test("graded level one series with marks and evaluation", async (t) => {
+  const web = await WebSuite.open(t);
+  await web.waitFor("W e i t e r  mit . . . <TASTE>");
+  await web.press("Space");
+  await web.waitFor("H  A  U  P  T  M  E  N  U  E");
+  await web.type("1");
+  await web.waitFor("E I N M A L E I N S");
+  await web.type("2");
+  await web.waitFor("Schwierigkeitsstufe");
+  await web.type("11");
+  await web.waitFor("Benotung (J/N):");
+  await web.press("Enter");
+  await web.waitFor("24  A u f g a b e n");
+
+  // The start prompt blinks: its letters are shown and hidden in turn.
+  const row25 = await web.row(25);
+  const column = row25.indexOf("A");
+  assert.ok(row25.includes(START_PROMPT), row25);
+  const phases = new Set();
+  await until("both blink phases", async () => {
+    const cell = (await web.cells())[24][column];
+    assert.equal(cell.glyph, "A");
+    assert.ok(cell.blink, "the prompt's cells carry the blink attribute");
+    phases.add(cell.fg === cell.bg ? "hidden" : "shown");
+    return phases.size === 2;
+  }, 3000);
+  await web.screenshot("start-prompt");
+
+  await web.press("Space");
+  await web.waitFor("die  Z e i t  läuft !");
+  const wrong = new Set([3, 10, 17, 24]);
+  for (let problem = 1; problem <= 24; ++problem) {
+    const [x, y] = position(problem);
+    const match = await until(`problem ${problem}`, async () =>
+      PROBLEM.exec((await web.row(y)).slice(x - 1, x + 14)),
+    );
+    const [first, second] = [Number(match[1]), Number(match[2])];
+    assert.ok(first >= 2 && first <= 10 && second >= 2 && second <= 10, match[0]);
+    const product = first * second;
+    await web.type(String(wrong.has(problem) ? product + 1 : product));
+    await web.press("Enter");
+    const mark = wrong.has(problem) ? `f(${product})` : "OK";
+    await until(`mark ${mark} of problem ${problem}`, async () =>
+      (await web.row(y)).slice(x - 1, x + 24).includes(mark),
+    );
+    if (problem === 3) await web.screenshot("marks");
+  }
+
+  await web.waitFor("B e w e r t u n g");
+  const screen = await web.text();
+  assert.ok(screen.includes("20 von 24 Punkten wurden in  0:"), screen);
+  assert.ok(screen.includes("abzüglich einer Zeitstrafe von  0 Punkt(en)!"), screen);
+  assert.ok(screen.includes("Das entspricht der Note:  gut"), screen);
+  await web.screenshot("evaluation");
+  await web.waitFor("N e u e  Berechnung mit . . . <LEER>", { timeout: 20000 });
+  await web.press("Escape");
+  await web.waitFor("E I N M A L E I N S");
+  assert.equal(markedItem(await web.rows(), { column: 20, firstRow: 7, count: 7 }), 2);
+  assert.deepEqual(web.errors, []);
+});
