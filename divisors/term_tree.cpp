@@ -15,8 +15,6 @@ using arithmetic::kPlus;
 using arithmetic::kTimes;
 using platform::Random;
 
-constexpr int kLevels = 9;
-
 bool Inside(int i) {
   return i >= 1 && i <= kTermNodes;
 }

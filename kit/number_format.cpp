@@ -1,8 +1,8 @@
 #include "kit/number_format.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace kit {
@@ -25,10 +25,13 @@ std::string RightAligned(std::string text, int width) {
 // The digits of a whole double of at least 2^53 (in magnitude): its shortest significant
 // digits, then zeros up to its place value (1e300: "1" and 300 zeros).
 std::string ShortestWholeDigits(double value) {
-  char text[32];
-  const std::to_chars_result end =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
-  const std::string scientific(text, end.ptr);  // "-1.2345e+300"
+  // The fewest significant digits that read back as the same double.
+  char text[40];
+  for (int precision = 0; precision <= std::numeric_limits<double>::max_digits10; ++precision) {
+    std::snprintf(text, sizeof text, "%.*e", precision, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  const std::string scientific(text);  // "-1.2345e+300"
   const size_t e = scientific.find('e');
   const int exponent = std::stoi(scientific.substr(e + 1));
   std::string digits;

@@ -8,6 +8,7 @@ add_library(zorbix_platform
   random.cpp
   heap_budget.cpp
   local_time.cpp
+  program_path.cpp
   browser_program_start.cpp
 )
 

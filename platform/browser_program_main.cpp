@@ -24,7 +24,8 @@ EM_ASYNC_JS(void, zorbix_page_exit, (int code), {
 
 }  // namespace
 
-int RunOnTerminal(const std::function<void()>& program, bool keepLastScreen) {
+int RunOnTerminal(const std::function<void()>& program, bool keepLastScreen,
+                  const char* /*argv0: the page's file system has /proc/self/exe*/) {
   // The page's terminal keeps showing the last screen either way.
   static_cast<void>(keepLastScreen);
   {
