@@ -66,64 +66,28 @@ TEST(AskAdditionProblem, MarksTheSumPerDigit) {
     const char* name;
     teacher::AdditionProblem problem;
     int digits;
-    std::vector<int> keys;
+    const char* typed;  // Enter as "\r"
     int points;
-    std::string markRow;  // columns 1..16 of row 10
+    const char* markRow;  // columns 1..16 of row 10
     bool right;
   } cases[] = {
-      {"right", {{697, 193}, 890}, 3, Script({"098", kEnter}), 3, "     Richtig     ", true},
-      {"a leading zero typed",
-       {{697, 193}, 890},
-       3,
-       Script({"0980", kEnter}),
-       3,
-       "     Richtig     ",
-       true},
+      {"right", {{697, 193}, 890}, 3, "098\r", 3, "     Richtig     ", true},
+      {"a leading zero typed", {{697, 193}, 890}, 3, "0980\r", 3, "     Richtig     ", true},
       // 0089 against 890 from the left: only the third character differs.
-      {"the units left out",
-       {{697, 193}, 890},
-       3,
-       Script({"98", kEnter}),
-       1,
-       " (   8  9  0)    ",
-       false},
-      {"the digits in reading order",
-       {{697, 193}, 890},
-       3,
-       Script({"890", kEnter}),
-       0,
-       " (   8  9  0)    ",
-       false},
-      {"Enter only", {{697, 193}, 890}, 3, Script({kEnter}), 0, " (   8  9  0)    ", false},
-      {"a sum of one place more",
-       {{99, 99}, 198},
-       2,
-       Script({"891", kEnter}),
-       2,
-       "  Richtig        ",
-       true},
-      {"a wrong sum of one place more",
-       {{99, 99}, 198},
-       2,
-       Script({"89", kEnter}),
-       0,
-       " (1  9  8)       ",
-       false},
+      {"the units left out", {{697, 193}, 890}, 3, "98\r", 1, " (   8  9  0)    ", false},
+      {"the digits in reading order", {{697, 193}, 890}, 3, "890\r", 0, " (   8  9  0)    ", false},
+      {"Enter only", {{697, 193}, 890}, 3, "\r", 0, " (   8  9  0)    ", false},
+      {"a sum of one place more", {{99, 99}, 198}, 2, "891\r", 2, "  Richtig        ", true},
+      {"a wrong sum of one place more", {{99, 99}, 198}, 2, "89\r", 0, " (1  9  8)       ", false},
       // A right prefix with a surplus digit: 890 for 89 is wrong.
-      {"a surplus digit",
-       {{45, 44}, 89},
-       2,
-       Script({"098", kEnter}),
-       0,
-       " (   8  9)       ",
-       false},
+      {"a surplus digit", {{45, 44}, 89}, 2, "098\r", 0, " (   8  9)       ", false},
       // A sum shorter than the summands stands under the units of the entry.
-      {"a short sum", {{1, 3}, 4}, 2, Script({"5", kEnter}), 0, " (      4)       ", false},
+      {"a short sum", {{1, 3}, 4}, 2, "5\r", 0, " (      4)       ", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestConsole console;
-    console.Keys(c.keys);
+    console.Keys(Script({c.typed}));
     const kit::Points points = AskAdditionProblem(c.problem, 6, 6, c.digits);
     EXPECT_EQ(points.earned, c.points);
     EXPECT_EQ(points.possible, c.digits);
@@ -133,8 +97,9 @@ TEST(AskAdditionProblem, MarksTheSumPerDigit) {
     EXPECT_EQ(console.Text(3, 7, 1), "+");
     EXPECT_EQ(console.Text(2, 8, 3 * c.digits + 3), " " + teacher::Rule(3 * c.digits + 1) + " ");
     // The entry has a place more than the summands.
+    const std::string typed = c.typed;
     EXPECT_EQ(NumberIn(console.Text(units - 3 * c.digits, 9, 3 * c.digits + 1)),
-              NumberIn(std::string(c.keys.rbegin() + 1, c.keys.rend())));
+              NumberIn(std::string(typed.rbegin() + 1, typed.rend())));
     EXPECT_EQ(console.Text(1, 10, 17), c.markRow);
     if (c.right) {
       EXPECT_EQ(console.Attr(units - 6, 10), 10);
@@ -159,29 +124,24 @@ TEST(AskSubtractionProblem, MarksTheDifferenceWithTheSubtrahendsWeight) {
     const char* name;
     teacher::SubtractionProblem problem;
     int digits;
-    std::vector<int> keys;
+    const char* typed;  // Enter as "\r"
     int points, possible;
   } cases[] = {
-      {"right", {352, {269}, 83}, 3, Script({"38", kEnter}), 3, 3},
-      {"right with a leading zero", {352, {269}, 83}, 3, Script({"380", kEnter}), 3, 3},
+      {"right", {352, {269}, 83}, 3, "38\r", 3, 3},
+      {"right with a leading zero", {352, {269}, 83}, 3, "380\r", 3, 3},
       // 3 against 83: one wrong and one missing character, 3 * 2 / 2 points.
-      {"the tens left out", {352, {269}, 83}, 3, Script({"3", kEnter}), 0, 3},
-      {"Enter only", {352, {269}, 83}, 3, Script({kEnter}), 0, 3},
+      {"the tens left out", {352, {269}, 83}, 3, "3\r", 0, 3},
+      {"Enter only", {352, {269}, 83}, 3, "\r", 0, 3},
       // 80 for 8: the surplus digit costs 3 / 2 points.
-      {"a surplus digit", {358, {350}, 8}, 3, Script({"08", kEnter}), 2, 3},
+      {"a surplus digit", {358, {350}, 8}, 3, "08\r", 2, 3},
       // Three subtrahends weigh 2 a digit: one mismatch costs 3 of 6.
-      {"three subtrahends, one wrong digit",
-       {645, {100, 200, 300}, 45},
-       3,
-       Script({"55", kEnter}),
-       3,
-       6},
-      {"three subtrahends, right", {645, {100, 200, 300}, 45}, 3, Script({"54", kEnter}), 6, 6},
+      {"three subtrahends, one wrong digit", {645, {100, 200, 300}, 45}, 3, "55\r", 3, 6},
+      {"three subtrahends, right", {645, {100, 200, 300}, 45}, 3, "54\r", 6, 6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestConsole console;
-    console.Keys(c.keys);
+    console.Keys(Script({c.typed}));
     const kit::Points points = AskSubtractionProblem(c.problem, 15, 7, c.digits);
     EXPECT_EQ(points.earned, c.points);
     EXPECT_EQ(points.possible, c.possible);
