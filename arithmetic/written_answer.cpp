@@ -43,7 +43,8 @@ void DrawCorrectionLegend(CorrectionLegend legend) {
              division ? " Korrektur  mit  [" : " Korrektur mit  [");
   kit::WriteGlyph(kLeftArrow);
   if (division)
-    kit::Write("]  oder  [Ziffer]", "       ===>      Abschluß  m i t  <RET> ", kit::InlineNormal());
+    kit::Write("]  oder  [Ziffer]", "       ===>      Abschluß  m i t  <RET> ",
+               kit::InlineNormal());
   else
     kit::Write("]         ", "===>       Ende einer Zahlenreihe  m i t  <RET> ",
                kit::InlineNormal());

@@ -121,8 +121,7 @@ kit::Points AskDivisionProblem(const teacher::DivisionProblem& problem, int divi
   Write(InlineAttr(kit::kWhiteAttr));
   teacher::WriteSpacedDigits(column, row, false, 0, problem.dividendText);
   Write("  :");
-  teacher::WriteSpacedDigits(platform::Screen().CursorColumn(), row, false, 0,
-                             problem.divisorText);
+  teacher::WriteSpacedDigits(platform::Screen().CursorColumn(), row, false, 0, problem.divisorText);
   Write(" = ");
 
   std::string typed(places, ' ');

@@ -48,7 +48,7 @@ std::vector<ProblemPlace> ProblemPlaces(const BandLayout& layout);
 // column and a row step below and right of the one before; a page holds as many as fit.
 int DivisionProblemCount(int dividendDigits);
 struct DivisionPlace {
-  int column, row;  // where the dividend's first digit cell starts
+  int column, row;              // where the dividend's first digit cell starts
   bool pageBreakAfter = false;  // the page is full and another problem follows
 };
 std::vector<DivisionPlace> DivisionPlaces(int dividendDigits, int divisorDigits);

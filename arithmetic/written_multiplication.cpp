@@ -106,7 +106,8 @@ kit::Points AskMultiplicationProblem(const teacher::MultiplicationProblem& probl
 
   Write(InlineAttr(kit::kWhiteAttr));
   const bool multiplierFirst = type == 4;
-  teacher::WriteSpacedDigits(column, row - 1, false, 0, multiplierFirst ? multiplier : multiplicand);
+  teacher::WriteSpacedDigits(column, row - 1, false, 0,
+                             multiplierFirst ? multiplier : multiplicand);
   Write("  *");
   teacher::WriteSpacedDigits(platform::Screen().CursorColumn(), row - 1, false, 0,
                              multiplierFirst ? multiplicand : multiplier);
@@ -122,8 +123,7 @@ kit::Points AskMultiplicationProblem(const teacher::MultiplicationProblem& probl
         wrongRows.push_back(sheet.PartialRow(k));
     }
     // One column further left than the teacher's line.
-    Write(InlineAt(sheet.SumLineColumn() - 1, sheet.SumLineRow()),
-          teacher::Rule(kDigitPitch * s));
+    Write(InlineAt(sheet.SumLineColumn() - 1, sheet.SumLineRow()), teacher::Rule(kDigitPitch * s));
     productUnits = sheet.ProductColumn();
     productRow = sheet.ProductRow();
   }

@@ -485,8 +485,8 @@ bool AskDivisionSettings(int& divisorDigits, int& dividendDigits) {
   if (d == kit::kEsc) return false;
   const int divisor = d - '0';
   const int largest = divisor <= 3 ? divisor + 5 : 8;
-  Write(InlineAt(35, 4), InlineColour(kit::kWhite), "Dividend (", divisor + 2, "..", largest, "):",
-        InlineColour(kit::kLightCyan));
+  Write(InlineAt(35, 4), InlineColour(kit::kWhite), "Dividend (", divisor + 2, "..", largest,
+        "):", InlineColour(kit::kLightCyan));
   const char n = kit::WaitForSettingKey(53, 4, static_cast<char>('0' + divisor + 2),
                                         static_cast<char>('0' + largest));
   if (n == kit::kEsc) return false;
