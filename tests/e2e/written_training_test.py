@@ -171,7 +171,10 @@ class WrittenMultiplication(unittest.TestCase):
             first, second = (int(f) for f in factors.replace(" ", "").split("*"))
             self.assertTrue(10 <= first <= 99 and 2 <= second <= 9, factors)
             product = first * second
-            if problem != enter_only:
+            if problem == enter_only:
+                # Every digit of the product is missing: 2 or 3 points lost.
+                lost = len(str(product))
+            else:
                 term.type(str(product)[::-1])
             term.send("Enter")
             if problem == enter_only:
@@ -189,9 +192,10 @@ class WrittenMultiplication(unittest.TestCase):
         screen = term.screen()
         self.assertIn(" Stellen ( 2 x 1 )", term.row(4))
         # Eleven products right, 3 points each.
-        self.assertIn("33 von 36 Punkten wurden in  ", screen)
+        self.assertIn(f"{36 - lost} von 36 Punkten wurden in  ", screen)
         self.assertIn("abzüglich einer Zeitstrafe von  0 Punkt(en)!", screen)
-        self.assertIn("Das entspricht der Note:  sehr gut  ( minus )", screen)
+        grade = screen.split("Das entspricht der Note:  ")[1].split("║")[0].strip()
+        self.assertEqual(grade, {2: "sehr gut", 3: "sehr gut  ( minus )"}[lost])
         leave_to_menu(self, term, 8)
 
 
