@@ -36,11 +36,18 @@ int CountMismatches(std::string_view typed, std::string_view correct) {
   return mismatches + static_cast<int>(std::max(typed.size(), correct.size()) - compared);
 }
 
-void DrawCorrectionLegend() {
+void DrawCorrectionLegend(CorrectionLegend legend) {
   constexpr unsigned char kLeftArrow = 27;
-  kit::Write(kit::InlineAt(3, 5), kit::InlineAttr(kit::kTaskBarAttr), " Korrektur mit  [");
+  const bool division = legend == CorrectionLegend::kDivision;
+  kit::Write(kit::InlineAt(3, 5), kit::InlineAttr(kit::kTaskBarAttr),
+             division ? " Korrektur  mit  [" : " Korrektur mit  [");
   kit::WriteGlyph(kLeftArrow);
-  kit::Write("]         ", "===>       Ende einer Zahlenreihe  m i t  <RET> ", kit::InlineNormal());
+  if (division)
+    kit::Write("]  oder  [Ziffer]", "       ===>      Abschluß  m i t  <RET> ",
+               kit::InlineNormal());
+  else
+    kit::Write("]         ", "===>       Ende einer Zahlenreihe  m i t  <RET> ",
+               kit::InlineNormal());
 }
 
 }  // namespace arithmetic

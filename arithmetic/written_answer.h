@@ -20,7 +20,9 @@ std::string ReadAnswerDigits(int column, int row, int places);
 // the correct text's length is one mismatch. 0 means the answer is right.
 int CountMismatches(std::string_view typed, std::string_view correct);
 
-// The bar at (3, 5) that explains the entry: " Korrektur mit  [<-]  ...  <RET> ".
-void DrawCorrectionLegend();
+// The bar at (3, 5) that explains the entry: " Korrektur mit  [<-]  ...  <RET> " of the
+// column problems, or the division's, whose quotient digits may also be typed over.
+enum class CorrectionLegend { kColumns, kDivision };
+void DrawCorrectionLegend(CorrectionLegend legend = CorrectionLegend::kColumns);
 
 }  // namespace arithmetic

@@ -46,6 +46,22 @@ BandLayout SubtractionLayout(int subtrahends, int digits) {
   return layout;
 }
 
+BandLayout MultiplicationLayout(int multiplicandDigits, int multiplierDigits) {
+  const int places = multiplicandDigits + multiplierDigits;
+  const int width = 3 * places + 3;
+  BandLayout layout;
+  layout.perBand = 75 / width;
+  if (75 - layout.perBand * width < layout.perBand) --layout.perBand;
+  if (layout.perBand > 4) --layout.perBand;
+  layout.advance = (75 - layout.perBand * width) / std::max(layout.perBand - 1, 1) + width;
+  layout.firstColumn = 5;
+  layout.lastColumn = 77 - 3 * places;
+  layout.bandHeight = multiplierDigits == 1 ? 6 : 9;
+  layout.firstRow = 7;
+  layout.lastBandRow = 25 - layout.bandHeight;
+  return layout;
+}
+
 std::vector<ProblemPlace> ProblemPlaces(const BandLayout& layout) {
   std::vector<ProblemPlace> places;
   // A layout whose first problem does not fit, or that does not advance, has none.
@@ -54,6 +70,34 @@ std::vector<ProblemPlace> ProblemPlaces(const BandLayout& layout) {
     for (int column = layout.firstColumn; column <= layout.lastColumn; column += layout.advance)
       places.push_back({column, row});
     if (layout.bandHeight <= 0) break;
+  }
+  return places;
+}
+
+int DivisionProblemCount(int dividendDigits) {
+  return dividendDigits <= 3 ? 8 : dividendDigits <= 5 ? 6 : 4;
+}
+
+std::vector<DivisionPlace> DivisionPlaces(int dividendDigits, int divisorDigits) {
+  // The column step by dividend digits 3..8, the row step by quotient digits 2..5.
+  constexpr int kColumnSteps[] = {15, 20, 18, 27, 24, 21};
+  constexpr int kRowSteps[] = {3, 3, 2, 2};
+  constexpr int kFirstColumn = 5, kFirstRow = 6;
+  const int n = std::clamp(dividendDigits, 3, 8);
+  const int q = std::clamp(n - divisorDigits, 2, 5);
+  const int count = DivisionProblemCount(n);
+  std::vector<DivisionPlace> places;
+  int column = kFirstColumn, row = kFirstRow;
+  for (int number = 1; number <= count; ++number) {
+    places.push_back({column, row});
+    column += kColumnSteps[n - 3];
+    row += kRowSteps[q - 2];
+    // A problem is 6n columns wide; a new page only when another problem follows.
+    if (number < count && 6 * n + column > 80) {
+      places.back().pageBreakAfter = true;
+      column = kFirstColumn;
+      row = kFirstRow;
+    }
   }
   return places;
 }

@@ -1,5 +1,5 @@
-// Where the column problems of the written addition and subtraction trainings stand:
-// bands of problems side by side, as many as fit the work area.
+// Where the column problems of the written trainings stand: bands of problems side by
+// side, as many as fit the work area, and the diagonal pages of the long divisions.
 #pragma once
 
 #include <vector>
@@ -32,6 +32,10 @@ BandLayout AdditionLayout(int summands, int digits);
 // n subtrahends of d digits. A problem's column is its units column.
 BandLayout SubtractionLayout(int subtrahends, int digits);
 
+// a-digit by b-digit multiplications: a problem's column is where its first factor starts,
+// its row that of the rule under the factors.
+BandLayout MultiplicationLayout(int multiplicandDigits, int multiplierDigits);
+
 struct ProblemPlace {
   int column, row;
 };
@@ -39,5 +43,14 @@ struct ProblemPlace {
 // The places of a whole series, in order: along a band until it is full, then the next
 // band from the left, while bands start up to the last band row.
 std::vector<ProblemPlace> ProblemPlaces(const BandLayout& layout);
+
+// Long divisions of n dividend digits (3..8) by v divisor digits stand diagonally, each a
+// column and a row step below and right of the one before; a page holds as many as fit.
+int DivisionProblemCount(int dividendDigits);
+struct DivisionPlace {
+  int column, row;              // where the dividend's first digit cell starts
+  bool pageBreakAfter = false;  // the page is full and another problem follows
+};
+std::vector<DivisionPlace> DivisionPlaces(int dividendDigits, int divisorDigits);
 
 }  // namespace arithmetic

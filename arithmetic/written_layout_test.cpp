@@ -116,5 +116,87 @@ TEST(SubtractionLayout, ProblemsOfWholeSeries) {
   EXPECT_EQ(ProblemPlaces(SubtractionLayout(3, 5)).size(), 6u);
 }
 
+TEST(MultiplicationLayout, ProblemsPerBandAndAdvanceByProductPlaces) {
+  const struct {
+    int places, perBand, advance;
+  } cases[] = {{3, 4, 21}, {4, 4, 20}, {5, 3, 28}, {6, 3, 27}, {7, 3, 25}, {8, 2, 48}, {9, 2, 45}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.places);
+    // Split the places between the factors both ways: the layout depends on the sum.
+    for (int a = 2; a <= 5; ++a) {
+      const int b = c.places - a;
+      if (b < 1 || b > 4) continue;
+      const BandLayout layout = MultiplicationLayout(a, b);
+      EXPECT_EQ(layout.perBand, c.perBand);
+      EXPECT_EQ(layout.advance, c.advance);
+      const std::vector<ProblemPlace> places = ProblemPlaces(layout);
+      EXPECT_EQ(ProblemsByRow(places).begin()->second, c.perBand);
+      EXPECT_EQ(places[0].column, 5);
+      EXPECT_EQ(places[0].row, 7);
+      // The " f " right of a type-1 product fits before the frame.
+      for (const ProblemPlace& place : places) EXPECT_LE(place.column + 3 * c.places + 1, 79);
+    }
+  }
+}
+
+TEST(MultiplicationLayout, BandsByMultiplierDigits) {
+  // A one-digit multiplier: three bands of 6 rows; otherwise two of 9.
+  const struct {
+    int a, b;
+    std::vector<int> bandRows;
+    size_t problems;
+  } cases[] = {
+      {2, 1, {7, 13, 19}, 12}, {5, 1, {7, 13, 19}, 9}, {2, 2, {7, 16}, 8}, {5, 4, {7, 16}, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.a << " x " << c.b);
+    const std::vector<ProblemPlace> places = ProblemPlaces(MultiplicationLayout(c.a, c.b));
+    std::vector<int> rows;
+    for (const auto& band : ProblemsByRow(places)) rows.push_back(band.first);
+    EXPECT_EQ(rows, c.bandRows);
+    EXPECT_EQ(places.size(), c.problems);
+    // The correct product below the last band's product row stays in the work area.
+    const int productRow = c.b == 1 ? rows.back() + 1 : rows.back() + c.b + 2;
+    EXPECT_LE(productRow + 1, 23);
+  }
+}
+
+TEST(DivisionPlaces, DiagonalPagesForEverySetting) {
+  const struct {
+    int n;
+    int problems;
+    std::vector<int> pageSizes;
+  } cases[] = {{3, 8, {4, 4}}, {4, 6, {3, 3}}, {5, 6, {3, 3}},
+               {6, 4, {2, 2}}, {7, 4, {2, 2}}, {8, 4, {2, 2}}};
+  for (const auto& c : cases) {
+    for (int v = 1; v <= 4; ++v) {
+      const int largest = v <= 3 ? v + 5 : 8;
+      if (c.n < v + 2 || c.n > largest) continue;
+      SCOPED_TRACE(::testing::Message() << "n " << c.n << ", v " << v);
+      const int q = c.n - v;
+      EXPECT_EQ(DivisionProblemCount(c.n), c.problems);
+      const std::vector<DivisionPlace> places = DivisionPlaces(c.n, v);
+      ASSERT_EQ(static_cast<int>(places.size()), c.problems);
+      std::vector<int> pageSizes{0};
+      for (size_t i = 0; i < places.size(); ++i) {
+        const DivisionPlace& at = places[i];
+        ++pageSizes.back();
+        if (pageSizes.back() == 1) {
+          EXPECT_EQ(at.column, 5);
+          EXPECT_EQ(at.row, 6);
+        }
+        // The last quotient place and the wrong mark " f (...)" fit before the frame; the
+        // last remainder row stays in the work area.
+        EXPECT_LE(at.column + 3 * (2 * c.n + 1), 79);
+        EXPECT_LE(at.column + 3 * (c.n + v) + 3 * q + 4, 79);
+        EXPECT_LE(at.row + 3 * q, 23);
+        if (at.pageBreakAfter) pageSizes.push_back(0);
+      }
+      EXPECT_EQ(pageSizes, c.pageSizes);
+      // Never a page prompt after the last problem.
+      EXPECT_FALSE(places.back().pageBreakAfter);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace arithmetic

@@ -151,8 +151,8 @@ const MenuLayout kWrittenArithmetic = {
         {"TRAINING    A D D I T I O N", kit::kBlue, arithmetic::WrittenAdditionTraining},
         {"TRAINING    S U B T R A K T I O N", kit::kBlue, arithmetic::WrittenSubtractionTraining},
         {"TRAINING    M U L T I P L I K A T I O N", kit::kBlue,
-         nullptr},                                             // WrittenMultiplicationTraining
-        {"TRAINING    D I V I S I O N", kit::kBlue, nullptr},  // WrittenDivisionTraining
+         arithmetic::WrittenMultiplicationTraining},
+        {"TRAINING    D I V I S I O N", kit::kBlue, arithmetic::WrittenDivisionTraining},
     },
     {}};
 

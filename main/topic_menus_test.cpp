@@ -321,7 +321,8 @@ TEST(TopicMenus, MarkerReturnsToTheItemChosenLast) {
       {"basic arithmetic", BasicArithmeticMenu, {0, 80, 0, 80, kit::kEnter, kit::kEsc}, 20, 7, 3},
       // The Roman-numeral training is left with Esc at its level prompt.
       {"number systems", NumberSystemsMenu, {0, 72, kit::kEnter, kit::kEsc}, 19, 7, 7},
-      {"written arithmetic", WrittenArithmeticMenu, {'9'}, 20, 5, 9},
+      // The division training is left with Esc at its first setting.
+      {"written arithmetic", WrittenArithmeticMenu, {'9', kit::kEsc}, 20, 5, 9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -462,7 +463,7 @@ TEST_F(TopicMenuLessonTest, EveryItemStartsItsTargetAndTheMenuComesBack) {
     std::set<int> notBuiltYet;
   } menus[] = {
       {"basic arithmetic", BasicArithmeticMenu, 7, 20, 7, {}},
-      {"written arithmetic", WrittenArithmeticMenu, 9, 20, 5, {8, 9}},
+      {"written arithmetic", WrittenArithmeticMenu, 9, 20, 5, {}},
       {"number systems", NumberSystemsMenu, 7, 19, 7, {}},
       {"powers and primes", PowersPrimesMenu, 9, 20, 5, {}},
       {"divisors", DivisorsMenu, 8, 18, 6, {}},

@@ -42,12 +42,18 @@ std::string DivisionSheet::QuotientText() const {
 
 DivisionSheet LayOutDivision(const std::string& dividend, int32_t divisor, int dividendPlaces,
                              int quotientPlaces) {
+  return PlaceDivision(dividend, divisor, 27 - kDigitPitch * dividendPlaces,
+                       (15 - kDigitPitch * quotientPlaces) / 2 + 3);
+}
+
+DivisionSheet PlaceDivision(const std::string& dividend, int32_t divisor, int start,
+                            int problemRow) {
   DivisionSheet sheet;
   sheet.dividend = dividend;
   sheet.divisor = divisor;
   sheet.divisorDigits = DigitCount(divisor);
-  sheet.problemRow = (15 - kDigitPitch * quotientPlaces) / 2 + 3;
-  sheet.start = 27 - kDigitPitch * dividendPlaces;
+  sheet.problemRow = problemRow;
+  sheet.start = start;
   const int length = static_cast<int>(dividend.size());
   sheet.firstQuotient =
       sheet.start + kDigitPitch * (length + sheet.divisorDigits) + 2 * kDigitPitch;

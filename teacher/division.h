@@ -67,5 +67,9 @@ struct DivisionSheet {
 // places chosen, so that every problem of a setting stands in the same place.
 DivisionSheet LayOutDivision(const std::string& dividend, int32_t divisor, int dividendPlaces,
                              int quotientPlaces);
+// The same worksheet with the dividend's first digit cell from column start on problemRow:
+// step k's product and remainder stand right-aligned on dividend digit i1 + k - 1.
+DivisionSheet PlaceDivision(const std::string& dividend, int32_t divisor, int start,
+                            int problemRow);
 
 }  // namespace teacher

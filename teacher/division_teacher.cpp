@@ -97,19 +97,7 @@ class DivisionTeacherImpl : public Teacher {
 bool DivisionTeacherImpl::AskSettings(Mode mode) {
   panelAttr_ = PanelAttr(mode);
   if (mode == Mode::kOwnProblems) return true;
-  Write(InlineAt(3, 4), "Stellen Divisor (1..4):", InlineColour(kit::kLightCyan));
-  const char d = kit::WaitForSettingKey(27, 4, '1', '4');
-  if (d == kit::kEsc) return false;
-  const int divisorDigits = d - '0';
-  const int largest = divisorDigits <= 3 ? divisorDigits + 5 : 8;
-  Write(InlineAt(35, 4), InlineColour(kit::kWhite), "Dividend (", divisorDigits + 2, "..", largest,
-        "):", InlineColour(kit::kLightCyan));
-  const char n = kit::WaitForSettingKey(53, 4, static_cast<char>('0' + divisorDigits + 2),
-                                        static_cast<char>('0' + largest));
-  if (n == kit::kEsc) return false;
-  d_ = divisorDigits;
-  n_ = n - '0';
-  return true;
+  return AskDivisionSettings(d_, n_);
 }
 
 bool DivisionTeacherImpl::RunProblem(Mode mode) {
@@ -490,6 +478,22 @@ bool DivisionTeacherImpl::PracticeWithoutHints() {
 }
 
 }  // namespace
+
+bool AskDivisionSettings(int& divisorDigits, int& dividendDigits) {
+  Write(InlineAt(3, 4), "Stellen Divisor (1..4):", InlineColour(kit::kLightCyan));
+  const char d = kit::WaitForSettingKey(27, 4, '1', '4');
+  if (d == kit::kEsc) return false;
+  const int divisor = d - '0';
+  const int largest = divisor <= 3 ? divisor + 5 : 8;
+  Write(InlineAt(35, 4), InlineColour(kit::kWhite), "Dividend (", divisor + 2, "..", largest,
+        "):", InlineColour(kit::kLightCyan));
+  const char n = kit::WaitForSettingKey(53, 4, static_cast<char>('0' + divisor + 2),
+                                        static_cast<char>('0' + largest));
+  if (n == kit::kEsc) return false;
+  divisorDigits = divisor;
+  dividendDigits = n - '0';
+  return true;
+}
 
 void DivisionTeacher(int mode) {
   DivisionTeacherImpl teacher;

@@ -99,29 +99,33 @@ int MultiplicationSheet::ProductColumn() const {
   return type == 3 ? left + kDigitPitch * (a + b) + 2 : left + kDigitPitch * (a + b) - 4 + offset;
 }
 
-MultiplicationSheet LayOutMultiplication(Mode mode, int a, int b, int width, int type) {
+MultiplicationSheet PlaceMultiplication(int a, int b, int width, int type, int left,
+                                        int problemRow) {
   MultiplicationSheet sheet;
   sheet.a = a;
   sheet.b = b;
   sheet.type = type;
   sheet.offset = type >= 2 ? 2 * kDigitPitch : 0;
   sheet.width = width;
+  sheet.left = left;
+  sheet.problemRow = problemRow;
+  return sheet;
+}
+
+MultiplicationSheet LayOutMultiplication(Mode mode, int a, int b, int width, int type) {
   switch (mode) {
     case Mode::kExamples:
-      sheet.problemRow = (15 - b) / 2;
-      sheet.left = (40 - 3 * width) / 2 + 5 + (b == 1 ? 10 : 0);
-      break;
+      return PlaceMultiplication(a, b, width, type, (40 - 3 * width) / 2 + 5 + (b == 1 ? 10 : 0),
+                                 (15 - b) / 2);
     case Mode::kOwnProblems:
-      sheet.problemRow = b == 1 ? 4 : (16 - b) / 2;
-      sheet.left = (50 - 3 * width) / 2 + 6 - type + (b == 1 ? 8 : 0);
-      break;
+      return PlaceMultiplication(a, b, width, type,
+                                 (50 - 3 * width) / 2 + 6 - type + (b == 1 ? 8 : 0),
+                                 b == 1 ? 4 : (16 - b) / 2);
     case Mode::kPracticeWithHints:
     case Mode::kPracticeWithoutHints:
-      sheet.problemRow = (15 - b) / 2;
-      sheet.left = (40 - 3 * width) / 2 + 15;
       break;
   }
-  return sheet;
+  return PlaceMultiplication(a, b, width, type, (40 - 3 * width) / 2 + 15, (15 - b) / 2);
 }
 
 }  // namespace teacher

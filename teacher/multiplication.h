@@ -60,5 +60,9 @@ struct MultiplicationSheet {
 
 // The layout of mode for an a-digit by b-digit problem of schema type, width product places.
 MultiplicationSheet LayOutMultiplication(Mode mode, int a, int b, int width, int type);
+// The same problem with its multiplicand from column left on problemRow (the written
+// training lays out its problems side by side).
+MultiplicationSheet PlaceMultiplication(int a, int b, int width, int type, int left,
+                                        int problemRow);
 
 }  // namespace teacher

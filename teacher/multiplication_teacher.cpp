@@ -102,18 +102,7 @@ bool MultiplicationTeacherImpl::AskSettings(Mode mode) {
     type_ = type - '0';
     return true;
   }
-  Write(InlineColour(kit::kWhite), InlineAt(3, 4), "Stellen Multiplikand 2..5:", InlineAt(32, 4),
-        "Multiplikator 1..4:", InlineAt(54, 4), "Typ:", InlineColour(kit::kLightCyan));
-  const char a = kit::WaitForSettingKey(29, 4, '2', '5');
-  if (a == kit::kEsc) return false;
-  const char b = kit::WaitForSettingKey(51, 4, '1', '4');
-  if (b == kit::kEsc) return false;
-  const char type = kit::WaitForSettingKey(58, 4, '1', '3');
-  if (type == kit::kEsc) return false;
-  a_ = a - '0';
-  b_ = b - '0';
-  type_ = type - '0';
-  return true;
+  return AskMultiplicationSettings(3, a_, b_, type_);
 }
 
 bool MultiplicationTeacherImpl::RunProblem(Mode mode) {
@@ -514,6 +503,21 @@ bool MultiplicationTeacherImpl::PracticeWithoutHints() {
 }
 
 }  // namespace
+
+bool AskMultiplicationSettings(int types, int& a, int& b, int& type) {
+  Write(InlineColour(kit::kWhite), InlineAt(3, 4), "Stellen Multiplikand 2..5:", InlineAt(32, 4),
+        "Multiplikator 1..4:", InlineAt(54, 4), "Typ:", InlineColour(kit::kLightCyan));
+  const char multiplicand = kit::WaitForSettingKey(29, 4, '2', '5');
+  if (multiplicand == kit::kEsc) return false;
+  const char multiplier = kit::WaitForSettingKey(51, 4, '1', '4');
+  if (multiplier == kit::kEsc) return false;
+  const char schema = kit::WaitForSettingKey(58, 4, '1', static_cast<char>('0' + types));
+  if (schema == kit::kEsc) return false;
+  a = multiplicand - '0';
+  b = multiplier - '0';
+  type = schema - '0';
+  return true;
+}
 
 void MultiplicationTeacher(int mode) {
   MultiplicationTeacherImpl teacher;

@@ -1,6 +1,8 @@
-"""A graded written addition series end to end: from the written-arithmetic menu, 2
-summands of 2 digits, every sum worked out from the summands on the screen and typed
-from the units digit leftwards (some answered with Enter only), to the evaluation."""
+"""Graded written trainings end to end, from the written-arithmetic menu to the
+evaluation, every problem worked out from what the screen shows: additions of 2 summands
+of 2 digits and multiplications of 2 x 1 digits typed from the units digit leftwards
+(some answered with Enter only), and long divisions of 3 digits by 1 digit on two pages,
+quotient digit by digit with the differences and the digits brought down."""
 
 import os
 import unittest
@@ -93,6 +95,145 @@ class WrittenAddition(unittest.TestCase):
         term.wait_for("S C H R I F T L I C H E S", timeout=5)
         term.wait_for("TRAINING    A D D I T I O N")
         self.assertEqual(marked_item(term, column=20, first_row=5, count=9), 6)
+
+
+def start_series(term, item, settings):
+    """From the greeting to the first problem of the written-arithmetic menu's item,
+    with grading."""
+    term.wait_for("W e i t e r  mit . . . <TASTE>")
+    term.send("Space")
+    term.wait_for("H  A  U  P  T  M  E  N  U  E")
+    term.type("2")
+    term.wait_for("TRAINING    D I V I S I O N")
+    term.type(str(item))
+    for key in settings:
+        term.type(key)
+        term.settle(quiet=0.05)
+    term.wait_for("Benotung (J/N):  J")
+    term.send("Enter")
+    term.wait_for("Achtung,  fertig,   l o s")
+    term.send("Space")
+    term.wait_for("die  Z e i t  läuft !")
+
+
+def worked_division_keys(dividend, divisor):
+    """The keys of a pupil who works the division on paper: each quotient digit and
+    Enter, the difference from its units digit leftwards and Enter, and while digits
+    remain the next one brought down and Enter."""
+    keys = []
+    taken = len(str(divisor))
+    if int(dividend[:taken]) < divisor:
+        taken += 1
+    partial = int(dividend[:taken])
+    while True:
+        digit = partial // divisor
+        difference = partial - digit * divisor
+        keys += [str(digit), "Enter", str(difference)[::-1], "Enter"]
+        if taken == len(dividend):
+            return keys
+        keys += [dividend[taken], "Enter"]
+        partial = difference * 10 + int(dividend[taken])
+        taken += 1
+
+
+def send_keys(term, keys):
+    for key in keys:
+        if key == "Enter":
+            term.send("Enter")
+        else:
+            term.type(key)
+
+
+def leave_to_menu(test, term, item):
+    term.wait_for("N e u e  Berechnung mit . . . <LEER>", timeout=20)
+    term.send("Escape")
+    term.wait_for("S C H R I F T L I C H E S", timeout=5)
+    term.wait_for("TRAINING    D I V I S I O N")
+    test.assertEqual(marked_item(term, column=20, first_row=5, count=9), item)
+
+
+class WrittenMultiplication(unittest.TestCase):
+    def test_graded_series_of_type_1_with_two_by_one_digits(self):
+        term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
+        self.addCleanup(term.close)
+        start_series(term, 8, ["2", "1", "1"])
+        self.assertIn("Korrektur mit  [←]", term.row(5))
+
+        enter_only = 6
+        for problem in range(1, 13):
+            # Four problems a band, 21 columns apart; three bands, 6 rows apart.
+            column = 5 + 21 * ((problem - 1) % 4)
+            row = 7 + 6 * ((problem - 1) // 4)
+            factors = poll(term, lambda: cells(term, row - 1, column, 12),
+                           lambda t: "*" in t and t.replace(" ", "").replace("*", "").isdigit(),
+                           f"factors of problem {problem}")
+            self.assertEqual(cells(term, row, column, 12), "─" * 12)
+            first, second = (int(f) for f in factors.replace(" ", "").split("*"))
+            self.assertTrue(10 <= first <= 99 and 2 <= second <= 9, factors)
+            product = first * second
+            if problem == enter_only:
+                # Every digit of the product is missing: 2 or 3 points lost.
+                lost = len(str(product))
+            else:
+                term.type(str(product)[::-1])
+            term.send("Enter")
+            if problem == enter_only:
+                # " f " right of the product, the product digit under digit below it.
+                poll(term, lambda: cells(term, row + 1, column + 8, 3), lambda t: t == " f ",
+                     f"wrong mark of problem {problem}")
+                shown = cells(term, row + 2, column - 3, 12)
+                self.assertEqual(shown.replace(" ", ""), str(product))
+                self.assertEqual(cells(term, row + 2, column + 5, 1), str(product)[-1])
+            else:
+                poll(term, lambda: cells(term, row + 2, column - 3, 9),
+                     lambda t: t == " Richtig ", f"right mark of problem {problem}")
+
+        term.wait_for("B e w e r t u n g")
+        screen = term.screen()
+        self.assertIn(" Stellen ( 2 x 1 )", term.row(4))
+        # Eleven products right, 3 points each.
+        self.assertIn(f"{36 - lost} von 36 Punkten wurden in  ", screen)
+        self.assertIn("abzüglich einer Zeitstrafe von  0 Punkt(en)!", screen)
+        grade = screen.split("Das entspricht der Note:  ")[1].split("║")[0].strip()
+        self.assertEqual(grade, {2: "sehr gut", 3: "sehr gut  ( minus )"}[lost])
+        leave_to_menu(self, term, 8)
+
+
+class WrittenDivision(unittest.TestCase):
+    def test_graded_series_of_three_by_one_digits_on_two_pages(self):
+        term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
+        self.addCleanup(term.close)
+        start_series(term, 9, ["1", "3"])
+        self.assertIn("Korrektur  mit  [←]  oder  [Ziffer]", term.row(5))
+
+        for problem in range(1, 9):
+            if problem == 5:
+                term.wait_for("Weiter mit .. <RET>")
+                term.send("Enter")
+                term.wait_for("Weiter mit .. <RET>", gone=True)
+            # Four problems a page, each 15 columns right of and 3 rows below the one before.
+            column = 5 + 15 * ((problem - 1) % 4)
+            row = 6 + 3 * ((problem - 1) % 4)
+            shown = poll(term, lambda: cells(term, row, column, 18),
+                         lambda t: ":" in t and "=" in t, f"problem {problem}")
+            # A dividend of two digits leaves a gap before the quotient places.
+            dividend, divisor = (part.replace(" ", "") for part in shown.split("=")[0].split(":"))
+            send_keys(term, worked_division_keys(dividend, int(divisor)))
+            poll(term, lambda: cells(term, row + 1, column + 18, 7), lambda t: t == "Richtig",
+                 f"right mark of problem {problem}")
+            quotient = cells(term, row, column + 18, 3 * len(str(int(dividend) // int(divisor))))
+            self.assertEqual(int(quotient.replace(" ", "")) * int(divisor), int(dividend))
+            if problem != 4:
+                self.assertNotIn("Weiter mit .. <RET>", term.screen())
+
+        # No page prompt after the last problem: the evaluation follows without a key.
+        term.wait_for("B e w e r t u n g")
+        screen = term.screen()
+        self.assertIn(" Stellen ( 3 : 1 )", term.row(4))
+        self.assertIn("32 von 32 Punkten wurden in  ", screen)
+        self.assertIn("abzüglich einer Zeitstrafe von  0 Punkt(en)!", screen)
+        self.assertIn("Das entspricht der Note:  sehr gut ", screen)
+        leave_to_menu(self, term, 9)
 
 
 if __name__ == "__main__":
