@@ -114,8 +114,7 @@ class TimesTableSeries : public kit::TrainingSeries {
 
   void BeginProblems() override {
     kit::ClearArea(6, 7, 70, 16);
-    Write(InlineAttr(kit::kProblemAttr), InlineAt(1, 25),
-          "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !");
+    kit::WideTimeRunningLine();
     problems_ = DrawTimesTableProblems(level_, type_);
   }
 

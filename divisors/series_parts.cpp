@@ -30,11 +30,6 @@ void MarkingStatusLine(std::string_view lead) {
         InlineAttr(kit::kProblemAttr), "ein  markieren    . . .   die  Z e i t  läuft !");
 }
 
-void ComputingStatusLine() {
-  Write(InlineAt(1, 25), InlineAttr(kit::kProblemAttr),
-        "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !");
-}
-
 void SixteenProblemsBanner() {
   Write(InlineAt(3, 6), InlineAttr(kit::kTaskBarAttr), std::string(28, ' '), "16  A u f g a b e n",
         std::string(29, ' '), kit::InlineNormal());
