@@ -107,10 +107,7 @@ class TimesTableSeries : public kit::TrainingSeries {
     return layout;
   }
 
-  void DrawBanner() override {
-    Write(InlineAt(3, 6), InlineAttr(kit::kTaskBarAttr), std::string(28, ' '),
-          "24  A u f g a b e n", std::string(29, ' '), kit::InlineNormal());
-  }
+  void DrawBanner() override { kit::ProblemCountBanner(6, "24  A u f g a b e n"); }
 
   void BeginProblems() override {
     kit::ClearArea(6, 7, 70, 16);

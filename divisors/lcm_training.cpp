@@ -56,7 +56,7 @@ class LcmSeries : public kit::TrainingSeries {
     return layout;
   }
 
-  void DrawBanner() override { SixteenProblemsBanner(); }
+  void DrawBanner() override { kit::ProblemCountBanner(6, "16  A u f g a b e n"); }
 
   void BeginProblems() override {
     kit::ClearArea(6, 7, 70, 13);

@@ -12,9 +12,6 @@ bool ReadClaimKey();
 // the two keys on green.
 void MarkingStatusLine(std::string_view lead);
 
-// The task bar "16  A u f g a b e n" across row 6.
-void SixteenProblemsBanner();
-
 // "  S t u f e  ( level )      " at (3, 4), shown with the evaluation.
 void ShowLevel(int level);
 

@@ -163,10 +163,7 @@ class RomanSeries : public kit::TrainingSeries {
     return layout;
   }
 
-  void DrawBanner() override {
-    Write(InlineAt(3, 6), InlineAttr(kit::kTaskBarAttr), std::string(28, ' '),
-          "16  A u f g a b e n", std::string(29, ' '), kit::InlineNormal());
-  }
+  void DrawBanner() override { kit::ProblemCountBanner(6, "16  A u f g a b e n"); }
 
   void BeginProblems() override {
     kit::ClearArea(11, 8, 60, 14);

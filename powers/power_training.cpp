@@ -64,8 +64,8 @@ class PowerSeries : public kit::TrainingSeries {
   }
 
   void DrawBanner() override {
-    Write(InlineAt(3, 6), InlineAttr(kit::kTaskBarAttr), std::string(28, ' '),
-          "16  A u f g a b e n", std::string(29, ' '), InlineAttr(kit::kWhite));
+    kit::ProblemCountBanner(6, "16  A u f g a b e n");
+    Write(InlineAttr(kit::kWhite));
   }
 
   void BeginProblems() override {
