@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arithmetic/chain_generator.h"
+#include "arithmetic/expression_banner.h"
 #include "arithmetic/operand_limits_dialogue.h"
 #include "kit/app_frame.h"
 #include "kit/colours.h"
@@ -13,6 +14,7 @@
 #include "kit/level_choice.h"
 #include "kit/panels.h"
 #include "kit/problem_grid.h"
+#include "kit/prompts.h"
 #include "kit/screen_state.h"
 #include "kit/training_series.h"
 #include "kit/write.h"
@@ -133,16 +135,11 @@ class ChainProblemsSeries : public kit::TrainingSeries {
     return layout;
   }
 
-  void DrawBanner() override {
-    Write(InlineAt(2, 6), InlineAttr(kit::kTaskBarAttr), std::string(78, ' '), InlineAt(28, 6),
-          settings_.WordForm() ? "W  o  r  t  f  o  r  m" : "R e c h e n a u s d r u c k",
-          kit::InlineNormal());
-  }
+  void DrawBanner() override { ExpressionBanner(settings_.WordForm()); }
 
   void BeginProblems() override {
     kit::ClearArea(6, 7, 70, 17);
-    Write(InlineAttr(kit::kProblemAttr), InlineAt(1, 25),
-          "Bitte  r e c h n e n   . .  die  Z e i t  läuft !");
+    kit::TimeRunningLine();
     platform::SeedRandomFromClock();
     column_ = kFirstChainColumn;
     row_ = kFirstRow;

@@ -142,8 +142,7 @@ class SingleProblemsSeries : public kit::TrainingSeries {
 
   void BeginProblems() override {
     kit::ClearArea(6, 7, 70, 17);
-    Write(InlineAttr(kit::kProblemAttr), InlineAt(1, 25),
-          "Bitte  r e c h n e n   . .  die  Z e i t  läuft !");
+    kit::TimeRunningLine();
     platform::SeedRandomFromClock();
     askedPlace_ = 3;
   }

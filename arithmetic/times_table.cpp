@@ -107,15 +107,11 @@ class TimesTableSeries : public kit::TrainingSeries {
     return layout;
   }
 
-  void DrawBanner() override {
-    Write(InlineAt(3, 6), InlineAttr(kit::kTaskBarAttr), std::string(28, ' '),
-          "24  A u f g a b e n", std::string(29, ' '), kit::InlineNormal());
-  }
+  void DrawBanner() override { kit::ProblemCountBanner(6, "24  A u f g a b e n"); }
 
   void BeginProblems() override {
     kit::ClearArea(6, 7, 70, 16);
-    Write(InlineAttr(kit::kProblemAttr), InlineAt(1, 25),
-          "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !");
+    kit::WideTimeRunningLine();
     problems_ = DrawTimesTableProblems(level_, type_);
   }
 

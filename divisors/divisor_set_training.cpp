@@ -12,6 +12,7 @@
 #include "kit/lines_and_frames.h"
 #include "kit/panels.h"
 #include "kit/problem_grid.h"
+#include "kit/prompts.h"
 #include "kit/screen_state.h"
 #include "kit/training_series.h"
 #include "kit/write.h"
@@ -72,7 +73,7 @@ class DivisorSetSeries : public kit::TrainingSeries {
 
   void BeginProblems() override {
     kit::ClearArea(13, 9, 56, 9);
-    ComputingStatusLine();
+    kit::WideTimeRunningLine();
     numbers_ = DrawDivisorSetNumbers(level_);
   }
 

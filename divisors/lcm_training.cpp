@@ -9,6 +9,7 @@
 #include "kit/level_choice.h"
 #include "kit/panels.h"
 #include "kit/problem_grid.h"
+#include "kit/prompts.h"
 #include "kit/screen_state.h"
 #include "kit/training_series.h"
 #include "kit/write.h"
@@ -55,11 +56,11 @@ class LcmSeries : public kit::TrainingSeries {
     return layout;
   }
 
-  void DrawBanner() override { SixteenProblemsBanner(); }
+  void DrawBanner() override { kit::ProblemCountBanner(6, "16  A u f g a b e n"); }
 
   void BeginProblems() override {
     kit::ClearArea(6, 7, 70, 13);
-    ComputingStatusLine();
+    kit::WideTimeRunningLine();
     problems_ = DrawLcmProblems(level_);
   }
 

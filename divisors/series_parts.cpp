@@ -1,7 +1,5 @@
 #include "divisors/series_parts.h"
 
-#include <string>
-
 #include "kit/colours.h"
 #include "kit/keys.h"
 #include "kit/problem_grid.h"
@@ -28,16 +26,6 @@ void MarkingStatusLine(std::string_view lead) {
   Write(InlineAt(1, 25), InlineAttr(kit::kProblemAttr), lead, InlineAttr(kKeyAttr), "[J]",
         InlineAttr(kit::kProblemAttr), "a oder ", InlineAttr(kKeyAttr), "[N]",
         InlineAttr(kit::kProblemAttr), "ein  markieren    . . .   die  Z e i t  läuft !");
-}
-
-void ComputingStatusLine() {
-  Write(InlineAt(1, 25), InlineAttr(kit::kProblemAttr),
-        "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !");
-}
-
-void SixteenProblemsBanner() {
-  Write(InlineAt(3, 6), InlineAttr(kit::kTaskBarAttr), std::string(28, ' '), "16  A u f g a b e n",
-        std::string(29, ' '), kit::InlineNormal());
 }
 
 void ShowLevel(int level) {

@@ -12,12 +12,6 @@ bool ReadClaimKey();
 // the two keys on green.
 void MarkingStatusLine(std::string_view lead);
 
-// "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !" on the status line in white.
-void ComputingStatusLine();
-
-// The task bar "16  A u f g a b e n" across row 6.
-void SixteenProblemsBanner();
-
 // "  S t u f e  ( level )      " at (3, 4), shown with the evaluation.
 void ShowLevel(int level);
 

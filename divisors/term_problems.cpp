@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic/expression_banner.h"
 #include "arithmetic/operators.h"
 #include "divisors/term_notes_line.h"
 #include "kit/app_frame.h"
@@ -15,6 +16,7 @@
 #include "kit/lines_and_frames.h"
 #include "kit/panels.h"
 #include "kit/problem_grid.h"
+#include "kit/prompts.h"
 #include "kit/screen_state.h"
 #include "kit/training_series.h"
 #include "kit/write.h"
@@ -129,16 +131,11 @@ class TermProblemsSeries : public kit::TrainingSeries {
     return layout;
   }
 
-  void DrawBanner() override {
-    Write(InlineAt(2, 6), InlineAttr(kit::kTaskBarAttr), std::string(78, ' '), InlineAt(28, 6),
-          settings_.WordForm() ? "W  o  r  t  f  o  r  m" : "R e c h e n a u s d r u c k",
-          kit::InlineNormal());
-  }
+  void DrawBanner() override { arithmetic::ExpressionBanner(settings_.WordForm()); }
 
   void BeginProblems() override {
     kit::ClearArea(6, 7, 70, 17);
-    Write(InlineAttr(kit::kProblemAttr), InlineAt(1, 25),
-          "Bitte  r e c h n e n   . .  die  Z e i t  läuft !");
+    kit::TimeRunningLine();
     platform::SeedRandomFromClock();
     halfColumn_ = 0;
     row_ = kFirstTermRow;

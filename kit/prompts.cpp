@@ -25,6 +25,16 @@ void StatusLine(std::string_view text) {
   platform::Screen().ClearToEndOfRow();
 }
 
+void TimeRunningLine() {
+  Write(InlineAt(1, 25), InlineAttr(kWhiteAttr),
+        "Bitte  r e c h n e n   . .  die  Z e i t  läuft !");
+}
+
+void WideTimeRunningLine() {
+  Write(InlineAt(1, 25), InlineAttr(kWhiteAttr),
+        "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !");
+}
+
 void ContinueAfterError() {
   FullScreenWindow();
   Write(InlineAttr(kWhiteAttr));

@@ -13,6 +13,12 @@ constexpr std::string_view kChooseWords = kChoosePrompt.substr(0, kChoosePrompt.
 // Writes text at (1, 25) in the current attribute and clears the rest of the row.
 void StatusLine(std::string_view text);
 
+// The status line while a timed series runs, in white on black; the rest of the row stays.
+// "Bitte  r e c h n e n   . .  die  Z e i t  läuft !"
+void TimeRunningLine();
+// "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !"
+void WideTimeRunningLine();
+
 // After an error panel: the full screen as window, "W e i t e r    .  .  .   [TASTE]" in
 // white on black on the status line, then one key press.
 void ContinueAfterError();

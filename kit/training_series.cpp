@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "kit/app_frame.h"
 #include "kit/clock.h"
@@ -33,6 +34,11 @@ Points RunProblems(TrainingSeries& series, int count, double& elapsedSeconds) {
 }
 
 }  // namespace
+
+void ProblemCountBanner(int row, std::string_view count) {
+  Write(InlineAt(3, row), InlineAttr(kTaskBarAttr), std::string(28, ' '), count,
+        std::string(29, ' '), InlineNormal());
+}
 
 bool WaitForStart() {
   Write(InlineAt(1, 25), InlineBlink(), " Achtung,  fertig,   l o s  . . .  <TASTE>",

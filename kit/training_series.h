@@ -3,6 +3,8 @@
 // each, no way out), the evaluation and the offer of a new series.
 #pragma once
 
+#include <string_view>
+
 namespace kit {
 
 // Points of one problem or of a whole series.
@@ -70,6 +72,11 @@ class TrainingSeries {
 // Runs series after series until the pupil leaves with Esc at one of the prompts. A
 // negative total counts as 0 points in the evaluation.
 void RunTrainingSeries(TrainingSeries& series);
+
+// The banner of a series with a problem count: 28 blanks, count (such as
+// "16  A u f g a b e n") and 29 blanks in the task bar from column 3 of row; then the
+// normal attribute.
+void ProblemCountBanner(int row, std::string_view count);
 
 // Blinking " Achtung,  fertig,   l o s  . . .  <TASTE>" on the status line; false for Esc.
 bool WaitForStart();

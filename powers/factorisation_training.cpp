@@ -81,10 +81,7 @@ class FactorisationSeries : public kit::TrainingSeries {
     return layout;
   }
 
-  void DrawBanner() override {
-    Write(InlineAt(3, 5), InlineAttr(kit::kTaskBarAttr), std::string(28, ' '),
-          " 4  A u f g a b e n", std::string(29, ' '), kit::InlineNormal());
-  }
+  void DrawBanner() override { kit::ProblemCountBanner(5, " 4  A u f g a b e n"); }
 
   void BeginProblems() override {
     kit::ClearArea(15, 8, 50, 10);

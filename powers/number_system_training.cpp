@@ -92,8 +92,7 @@ class BaseSeries : public kit::TrainingSeries {
 
   void BeginProblems() override {
     kit::ClearArea(6, 8, 70, 15);
-    Write(InlineAttr(kit::kWhite), InlineAt(1, 25),
-          "Bitte  r e c h n e n   . .  die  Z e i t  läuft !");
+    kit::TimeRunningLine();
     numbers_ = DrawBaseNumbers(base_, digits_);
   }
 
@@ -153,8 +152,8 @@ class RomanSeries : public kit::TrainingSeries {
     const int level = kit::ChooseLevel();
     if (level == 0) return false;
     level_ = level;
-    Write(InlineAt(3, 4), InlineColour(kit::kWhite), "  S t u f e  ( ", InlineColour(kit::kLightCyan),
-          level_, InlineColour(kit::kWhite), " )          ");
+    Write(InlineAt(3, 4), InlineColour(kit::kWhite), "  S t u f e  ( ",
+          InlineColour(kit::kLightCyan), level_, InlineColour(kit::kWhite), " )          ");
     return true;
   }
 
@@ -164,10 +163,7 @@ class RomanSeries : public kit::TrainingSeries {
     return layout;
   }
 
-  void DrawBanner() override {
-    Write(InlineAt(3, 6), InlineAttr(kit::kTaskBarAttr), std::string(28, ' '),
-          "16  A u f g a b e n", std::string(29, ' '), kit::InlineNormal());
-  }
+  void DrawBanner() override { kit::ProblemCountBanner(6, "16  A u f g a b e n"); }
 
   void BeginProblems() override {
     kit::ClearArea(11, 8, 60, 14);

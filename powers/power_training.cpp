@@ -8,6 +8,7 @@
 #include "kit/colours.h"
 #include "kit/entry_fields.h"
 #include "kit/panels.h"
+#include "kit/prompts.h"
 #include "kit/training_series.h"
 #include "kit/write.h"
 #include "platform/random.h"
@@ -63,14 +64,13 @@ class PowerSeries : public kit::TrainingSeries {
   }
 
   void DrawBanner() override {
-    Write(InlineAt(3, 6), InlineAttr(kit::kTaskBarAttr), std::string(28, ' '),
-          "16  A u f g a b e n", std::string(29, ' '), InlineAttr(kit::kWhite));
+    kit::ProblemCountBanner(6, "16  A u f g a b e n");
+    Write(InlineAttr(kit::kWhite));
   }
 
   void BeginProblems() override {
     kit::ClearArea(6, 9, 70, 13);
-    Write(InlineAttr(kit::kWhite), InlineAt(1, 25),
-          "Bitte  r e c h n e n   . .  die  Z e i t  läuft !");
+    kit::TimeRunningLine();
   }
 
   kit::ProblemOutcome AskProblem(int number) override {

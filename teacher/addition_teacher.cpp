@@ -36,9 +36,6 @@ constexpr ColumnKind kAddition = {
     {14, 11, 55},
 };
 
-constexpr uint8_t kLegendAttr = kit::Attr(kit::kBlue, kit::kLightGrey);  // 113
-constexpr uint8_t kFieldAttr = kit::Attr(kit::kWhite, kit::kBlue);       // 31
-constexpr uint8_t kDoneAttr = kit::Attr(kit::kWhite, kit::kRed);         // 79
 constexpr int kMaxSummands = 9;
 
 class AdditionTeacherImpl : public ColumnTeacher {
@@ -84,16 +81,14 @@ class AdditionTeacherImpl : public ColumnTeacher {
 bool AdditionTeacherImpl::RunOwnProblem() {
   constexpr int top = 3, right = 48;
   const uint8_t panelAttr = PanelAttr(Mode::kOwnProblems);
-  Write(InlineAt(18, 19), InlineAttr(kLegendAttr), " [ESC] ", InlineAt(33, 19),
-        InlineAttr(kFieldAttr), "[ Eingabe ]", InlineAt(52, 19), InlineAttr(kLegendAttr), " [<┘] ",
-        InlineAttr(panelAttr));
+  WriteColumnEntryLegend(panelAttr);
   std::vector<std::string> summands(kMaxSummands);
   int count = 0, width = 0;
   int64_t sum = 0;
   Write(InlineAt(23, 17), "Summand (1..8 Stellen):");
   int i = 1;
   for (;;) {
-    Write(InlineAt(19, 17), InlineAttr(kFieldAttr), " ", i, ".", InlineAt(47, 17), Blanks(10));
+    Write(InlineAt(19, 17), InlineAttr(kKeyAttr), " ", i, ".", InlineAt(47, 17), Blanks(10));
     int32_t value = 0;
     const bool escaped = kit::ReadLongField(48, 17, 8, value);
     Write(InlineAttr(panelAttr));
@@ -105,7 +100,7 @@ bool AdditionTeacherImpl::RunOwnProblem() {
     }
     count = std::max(count, i);
     summands[i - 1] = std::to_string(value);
-    Write(InlineAt(23, top + i), Blanks(40), InlineAt(right + 5, top + i), InlineAttr(kLegendAttr),
+    Write(InlineAt(23, top + i), Blanks(40), InlineAt(right + 5, top + i), InlineAttr(kTitleAttr),
           i, ".", InlineAttr(panelAttr));
     WriteSpacedDigits(right, top + i, true, 1, summands[i - 1]);
     if (count > 1) {

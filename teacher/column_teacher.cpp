@@ -21,11 +21,6 @@ using kit::InlineAttr;
 using kit::InlineColour;
 using kit::Write;
 
-constexpr uint8_t kTitleAttr = kit::Attr(kit::kBlue, kit::kLightGrey);    // 113
-constexpr uint8_t kKeyAttr = kit::Attr(kit::kWhite, kit::kBlue);          // 31
-constexpr uint8_t kDoneAttr = kit::Attr(kit::kWhite, kit::kRed);          // 79
-constexpr uint8_t kVerdictAttr = kit::Attr(kit::kYellow, kit::kMagenta);  // 94
-constexpr int kBorderRow = 19;
 constexpr int kHintMarkRow = 16;
 constexpr int kHintRow = 17;
 constexpr int kLabelGap = 5;  // from the units column to a row's label
@@ -60,6 +55,12 @@ int Index(Mode mode) {
 
 int SheetRight(int digits) {
   return (50 - kDigitPitch * digits) / 2 + 8 + kDigitPitch * digits;
+}
+
+void WriteColumnEntryLegend(uint8_t panelAttr) {
+  Write(InlineAt(18, kBorderRow), InlineAttr(kTitleAttr), " [ESC] ", InlineAt(33, kBorderRow),
+        InlineAttr(kKeyAttr), "[ Eingabe ]", InlineAt(52, kBorderRow), InlineAttr(kTitleAttr),
+        " [<┘] ", InlineAttr(panelAttr));
 }
 
 bool ColumnTeacher::AskSettings(Mode mode) {

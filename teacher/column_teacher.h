@@ -93,4 +93,8 @@ class ColumnTeacher : public Teacher {
 // The units column of a worksheet with digits places, and its leftmost place's sign.
 int SheetRight(int digits);
 
+// The entry legend of an own problem on the bottom border, " [ESC] ", "[ Eingabe ]" and
+// " [<┘] "; then panelAttr.
+void WriteColumnEntryLegend(uint8_t panelAttr);
+
 }  // namespace teacher

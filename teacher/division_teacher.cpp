@@ -26,14 +26,10 @@ using kit::InlineAttr;
 using kit::InlineColour;
 using kit::Write;
 
-constexpr uint8_t kTitleAttr = kit::Attr(kit::kBlue, kit::kLightGrey);    // 113
-constexpr uint8_t kKeyAttr = kit::Attr(kit::kWhite, kit::kBlue);          // 31
 constexpr uint8_t kExampleDoneAttr = kit::Attr(kit::kYellow, kit::kRed);  // 78
 constexpr uint8_t kGreenFieldAttr = kit::Attr(kit::kWhite, kit::kGreen);  // 47
 constexpr uint8_t kFractionAttr = kit::Attr(kit::kYellow, kit::kGreen);   // 46
-constexpr uint8_t kVerdictAttr = kit::Attr(kit::kYellow, kit::kMagenta);  // 94
 constexpr uint8_t kHiddenAttr = kit::Attr(kit::kBlue, kit::kBlue);        // 17
-constexpr int kBorderRow = 19;
 constexpr int kFirstInside = 3;   // the first panel column inside the frame
 constexpr int kMaxWorked = 5;     // quotient digits that fit the worksheet
 constexpr int kFractionEnd = 71;  // the remainder fraction ends before this column
@@ -195,10 +191,7 @@ bool DivisionTeacherImpl::Examples() {
 }
 
 bool DivisionTeacherImpl::OwnProblem() {
-  Write(InlineAt(24, kBorderRow), InlineAttr(kTitleAttr), "[ESC]", InlineAt(33, kBorderRow),
-        InlineAttr(kKeyAttr), "[ Eingabe ]", InlineAt(48, kBorderRow), InlineAttr(kTitleAttr),
-        "[<┘]", InlineAt(18, 5), InlineAttr(kit::kTaskBarAttr), kDivisionCaption,
-        InlineAttr(panelAttr_));
+  WriteOwnProblemLegend(kDivisionCaption, panelAttr_);
   int32_t dividend = 0, divisor = 0;
   Write(InlineAt(60, 10), "<┘", InlineAt(20, 10), "Dividend (3..8 Stellen):   ");
   do {
@@ -215,7 +208,7 @@ bool DivisionTeacherImpl::OwnProblem() {
   Write(InlineAt(60, 12), "  ");
   const int32_t quotient = dividend / divisor, remainder = dividend % divisor;
   const int x = DigitCount(quotient);
-  Write(InlineAt(24, kBorderRow), Rule(28), InlineAt(18, 5), Blanks(40));
+  EraseOwnProblemLegend();
 
   if (x > kMaxWorked) {
     WriteSpacedDigits(7, 5, false, 0, std::to_string(dividend));

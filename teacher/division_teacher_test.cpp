@@ -21,17 +21,10 @@ using kit::kEsc;
 using platform::Repeated;
 using platform::TestConsole;
 using teacher::testing::ExpectedRow;
+using teacher::testing::Spaced;
 
 // Mode 2's panel stands at (5, 5), the practice panels at (3, 5).
 constexpr int kOwnX = 4, kPracticeX = 2, kY = 4;
-
-// A number at the digit pitch with its units on screen column right.
-ExpectedRow Spaced(int first, int count, int right, const std::string& digits) {
-  ExpectedRow row(first, count);
-  for (size_t k = 0; k < digits.size(); ++k)
-    row.Put(right - 3 * static_cast<int>(k), std::string(1, digits[digits.size() - 1 - k]));
-  return row;
-}
 
 // The digits as the pupil types them, from the units place.
 std::string Leftward(int64_t value) {

@@ -26,14 +26,9 @@ using kit::InlineAttr;
 using kit::InlineColour;
 using kit::Write;
 
-constexpr uint8_t kTitleAttr = kit::Attr(kit::kBlue, kit::kLightGrey);       // 113
-constexpr uint8_t kKeyAttr = kit::Attr(kit::kWhite, kit::kBlue);             // 31
-constexpr uint8_t kDoneAttr = kit::Attr(kit::kWhite, kit::kRed);             // 79
-constexpr uint8_t kVerdictAttr = kit::Attr(kit::kYellow, kit::kMagenta);     // 94
 constexpr uint8_t kDigitBoxAttr = kit::Attr(kit::kBlue, kit::kCyan);         // 49
 constexpr uint8_t kHintFieldAttr = kit::Attr(kit::kWhite, kit::kGreen);      // 47
 constexpr uint8_t kHintMessageAttr = kit::Attr(kit::kLightRed, kit::kBlue);  // 28
-constexpr int kBorderRow = 19;
 constexpr int kLegendBorder = 56;
 constexpr int kMaxCorrections = 5;
 
@@ -201,10 +196,7 @@ bool MultiplicationTeacherImpl::Examples() {
 
 bool MultiplicationTeacherImpl::OwnProblem() {
   const uint8_t panelAttr = PanelAttr(Mode::kOwnProblems);
-  Write(InlineAt(24, kBorderRow), InlineAttr(kTitleAttr), "[ESC]", InlineAt(33, kBorderRow),
-        InlineAttr(kKeyAttr), "[ Eingabe ]", InlineAt(48, kBorderRow), InlineAttr(kTitleAttr),
-        "[<┘]", InlineAt(18, 5), InlineAttr(kit::kTaskBarAttr),
-        " 1. Faktor  *  2. Faktor   =   Produkt  ", InlineAttr(panelAttr));
+  WriteOwnProblemLegend(" 1. Faktor  *  2. Faktor   =   Produkt  ", panelAttr);
   int32_t multiplicand = 0, multiplier = 0;
   Write(InlineAt(58, 10), "<┘", InlineAt(20, 10), "1. Faktor (2..8 Stellen):  ");
   do {
@@ -223,7 +215,7 @@ bool MultiplicationTeacherImpl::OwnProblem() {
       longProduct ? MultiplyDigitStrings(m, n) : std::to_string(int64_t{multiplicand} * multiplier);
   const int width = static_cast<int>(product.size());
 
-  Write(InlineAt(24, kBorderRow), Rule(28), InlineAt(18, 5), Blanks(40));
+  EraseOwnProblemLegend();
   const MultiplicationSheet s = LayOutMultiplication(Mode::kOwnProblems, a_, b_, width, type_);
   WriteProblem(s, m, n, kDigitPitch * (a_ + b_ + 1));
   platform::Pause(500);

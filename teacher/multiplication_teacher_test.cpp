@@ -18,18 +18,11 @@ using kit::kEsc;
 using platform::Repeated;
 using platform::TestConsole;
 using teacher::testing::ExpectedRow;
+using teacher::testing::Spaced;
 
 // The panels of modes 2-4 stand at (3, 5): panel column c is screen column c + 2, panel
 // row r screen row r + 4.
 constexpr int kX = 2, kY = 4;
-
-// A number at the digit pitch with its units on screen column right.
-ExpectedRow Spaced(int first, int count, int right, const std::string& digits) {
-  ExpectedRow row(first, count);
-  for (size_t k = 0; k < digits.size(); ++k)
-    row.Put(right - 3 * static_cast<int>(k), std::string(1, digits[digits.size() - 1 - k]));
-  return row;
-}
 
 // The problem the teacher draws after its choice screen, which seeds from the clock.
 MultiplicationProblem ProblemOfTheClock(int a, int b) {

@@ -36,10 +36,7 @@ constexpr ColumnKind kSubtraction = {
     {11, 8, 61},
 };
 
-constexpr uint8_t kLegendAttr = kit::Attr(kit::kBlue, kit::kLightGrey);  // 113
-constexpr uint8_t kFieldAttr = kit::Attr(kit::kWhite, kit::kBlue);       // 31
-constexpr uint8_t kDoneAttr = kit::Attr(kit::kWhite, kit::kRed);         // 79
-constexpr uint8_t kShortAttr = kit::Attr(kit::kYellow, kit::kRed);       // 78
+constexpr uint8_t kShortAttr = kit::Attr(kit::kYellow, kit::kRed);  // 78
 // Entry 0 is the minuend, 1..9 the subtrahends.
 constexpr int kEntries = 10;
 
@@ -98,9 +95,7 @@ class SubtractionTeacherImpl : public ColumnTeacher {
 bool SubtractionTeacherImpl::RunOwnProblem() {
   constexpr int top = 3, right = 48;
   const uint8_t panelAttr = PanelAttr(Mode::kOwnProblems);
-  Write(InlineAt(18, 19), InlineAttr(kLegendAttr), " [ESC] ", InlineAt(33, 19),
-        InlineAttr(kFieldAttr), "[ Eingabe ]", InlineAt(52, 19), InlineAttr(kLegendAttr), " [<┘] ",
-        InlineAttr(panelAttr));
+  WriteColumnEntryLegend(panelAttr);
   std::vector<std::string> entries(kEntries);
   int count = 0, width = 0;
   int minusColumn = right;
@@ -112,13 +107,13 @@ bool SubtractionTeacherImpl::RunOwnProblem() {
     bool escaped = false;
     if (i == 0) {
       Write(InlineAt(19, 17), "       Minuend (2..9 Stellen):", InlineAt(50, 17),
-            InlineAttr(kFieldAttr), Blanks(10));
+            InlineAttr(kKeyAttr), Blanks(10));
       do {
         escaped = kit::ReadLongField(51, 17, 9, value);
       } while (!escaped && value < 10);
     } else {
-      Write(InlineAt(23, 17), "Subtrahend (1..8 Stellen):", InlineAt(19, 17),
-            InlineAttr(kFieldAttr), " ", i, ".", InlineAt(50, 17), Blanks(10));
+      Write(InlineAt(23, 17), "Subtrahend (1..8 Stellen):", InlineAt(19, 17), InlineAttr(kKeyAttr),
+            " ", i, ".", InlineAt(50, 17), Blanks(10));
       escaped = kit::ReadLongField(51, 17, 8, value);
     }
     Write(InlineAttr(panelAttr));
@@ -134,7 +129,7 @@ bool SubtractionTeacherImpl::RunOwnProblem() {
     entries[i] = std::to_string(value);
     const int digits = static_cast<int>(entries[i].size());
     if (i == 0) minusColumn = right - kDigitPitch * digits;
-    Write(InlineAt(20, top + i), Blanks(50), InlineAt(53, top + i), InlineAttr(kLegendAttr), i, ".",
+    Write(InlineAt(20, top + i), Blanks(50), InlineAt(53, top + i), InlineAttr(kTitleAttr), i, ".",
           InlineAttr(panelAttr));
     WriteSpacedDigits(right, top + i, true, 1, entries[i]);
     if (i >= 1) {

@@ -20,14 +20,7 @@ using kit::kEsc;
 using platform::Repeated;
 using platform::TestConsole;
 using teacher::testing::ExpectedRow;
-
-// A number at the digit pitch with its units on screen column right.
-ExpectedRow Spaced(int first, int count, int right, const std::string& digits) {
-  ExpectedRow row(first, count);
-  for (size_t k = 0; k < digits.size(); ++k)
-    row.Put(right - 3 * static_cast<int>(k), std::string(1, digits[digits.size() - 1 - k]));
-  return row;
-}
+using teacher::testing::Spaced;
 
 // Mode 2's panel stands at (3, 5); its right column 48 is screen column 50, its entry
 // field on panel row 17 screen row 21.

@@ -9,6 +9,7 @@
 #include "kit/write.h"
 #include "platform/console.h"
 #include "platform/random.h"
+#include "teacher/worksheet.h"
 
 namespace teacher {
 namespace {
@@ -25,9 +26,7 @@ constexpr const char* kModeTitles[] = {
     " Ü b u n g s - A u f g a b e n  II ",
 };
 constexpr kit::Colour kModeBackgrounds[] = {kit::kCyan, kit::kGreen, kit::kBlue, kit::kBlue};
-constexpr uint8_t kTitleAttr = kit::Attr(kit::kBlue, kit::kLightGrey);  // 113
 constexpr uint8_t kPromptAttr = kit::Attr(kit::kWhite);
-constexpr uint8_t kTallyAttr = kit::Attr(kit::kYellow, kit::kMagenta);  // 94
 constexpr const char kContinueText[] = "W e i t e r   m i t  . . .  [Taste]";
 
 int ModeIndex(Mode mode) {
@@ -128,9 +127,19 @@ int ReadDigitKey(int column, int row) {
 
 void WriteTally(int column, int row, int steps, int wrongTries) {
   const uint8_t panelAttr = platform::Screen().attribute();
-  Write(InlineAt(column, row), InlineAttr(kTallyAttr), "  Bei ", kit::Num(steps, 2),
+  Write(InlineAt(column, row), InlineAttr(kVerdictAttr), "  Bei ", kit::Num(steps, 2),
         "  Rechenschritten  ", "hattest  Du ", kit::Num(wrongTries, 2), "  Fehlversuch(e) !  ",
         InlineAttr(panelAttr));
+}
+
+void WriteOwnProblemLegend(std::string_view caption, uint8_t panelAttr) {
+  Write(InlineAt(24, kBorderRow), InlineAttr(kTitleAttr), "[ESC]", InlineAt(33, kBorderRow),
+        InlineAttr(kKeyAttr), "[ Eingabe ]", InlineAt(48, kBorderRow), InlineAttr(kTitleAttr),
+        "[<┘]", InlineAt(18, 5), InlineAttr(kit::kTaskBarAttr), caption, InlineAttr(panelAttr));
+}
+
+void EraseOwnProblemLegend() {
+  Write(InlineAt(24, kBorderRow), Rule(28), InlineAt(18, 5), Blanks(40));
 }
 
 }  // namespace teacher

@@ -3,10 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "kit/colours.h"
 
 namespace teacher {
 
 enum class Mode { kExamples = 1, kOwnProblems, kPracticeWithHints, kPracticeWithoutHints };
+
+// Colours the teachers share on their panels.
+constexpr uint8_t kTitleAttr = kit::Attr(kit::kBlue, kit::kLightGrey);    // 113, titles, legends
+constexpr uint8_t kKeyAttr = kit::Attr(kit::kWhite, kit::kBlue);          // 31, keys, fields
+constexpr uint8_t kDoneAttr = kit::Attr(kit::kWhite, kit::kRed);          // 79, "[  fertig!  ]"
+constexpr uint8_t kVerdictAttr = kit::Attr(kit::kYellow, kit::kMagenta);  // 94, verdicts, tallies
+// The panel's bottom border, in window rows.
+constexpr int kBorderRow = 19;
 
 // Screen place of a mode's panel and the column of its title on the top border.
 struct ModePanel {
@@ -56,6 +67,12 @@ char WaitDigitKey(int column, int row, char low, char high);
 
 // A key 0-9 or Esc with the cursor at column, row, echoed there; the digit, or -1 for Esc.
 int ReadDigitKey(int column, int row);
+
+// The entry legend of an own problem on the bottom border, "[ESC]", "[ Eingabe ]" and
+// "[<┘]", and caption at the top of the worksheet in yellow on blue; then panelAttr.
+// EraseOwnProblemLegend draws the border and blanks over them again.
+void WriteOwnProblemLegend(std::string_view caption, uint8_t panelAttr);
+void EraseOwnProblemLegend();
 
 // The tally of a practice problem in yellow on magenta: steps and wrong tries.
 void WriteTally(int column, int row, int steps, int wrongTries);

@@ -36,4 +36,13 @@ class ExpectedRow {
   std::vector<std::string> cells_;
 };
 
+// A number at the digit pitch (3 columns) with its units on screen column right, inside
+// columns first .. first + count - 1.
+inline ExpectedRow Spaced(int first, int count, int right, const std::string& digits) {
+  ExpectedRow row(first, count);
+  for (size_t k = 0; k < digits.size(); ++k)
+    row.Put(right - 3 * static_cast<int>(k), std::string(1, digits[digits.size() - 1 - k]));
+  return row;
+}
+
 }  // namespace teacher::testing

@@ -4,23 +4,14 @@ two problems typed by the pupil and back to the teacher-mode menu."""
 import os
 import unittest
 
-from tmux_terminal import TmuxTerminal, marked_item
+from tmux_terminal import escape_to_menu, fill_in, start_at_main_menu
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 
 
 class AdditionTeacher(unittest.TestCase):
-    def type_summand(self, term, number, field_label):
-        term.wait_for(field_label)
-        term.type(number)
-        term.send("Enter")
-
     def test_two_own_problems(self):
-        term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
-        self.addCleanup(term.close)
-        term.wait_for("W e i t e r  mit . . . <TASTE>")
-        term.send("Space")
-        term.wait_for("H  A  U  P  T  M  E  N  U  E")
+        term = start_at_main_menu(self, OUT_DIR)
         term.type("2")
         term.wait_for("T E A C H E R     ADDITION")
         term.type("2")
@@ -29,8 +20,8 @@ class AdditionTeacher(unittest.TestCase):
         term.wait_for("[ W a h l - A u f g a b e n ]")
 
         # 697 + 193 = 890 with two carries.
-        self.type_summand(term, "697", " 1.")
-        self.type_summand(term, "193", " 2.")
+        fill_in(term, " 1.", "697")
+        fill_in(term, " 2.", "193")
         term.wait_for(" 3.")
         term.send("Escape")
         term.settle()
@@ -44,7 +35,7 @@ class AdditionTeacher(unittest.TestCase):
         term.send("Space")
         term.wait_for("[  fertig!  ]", gone=True)
         for number, label in (("1234", " 1."), ("4321", " 2."), ("5", " 3.")):
-            self.type_summand(term, number, label)
+            fill_in(term, label, number)
         term.wait_for(" 4.")
         term.send("Escape")
         term.settle()
@@ -54,10 +45,9 @@ class AdditionTeacher(unittest.TestCase):
         self.assertNotIn("8  9  0", term.screen())
 
         # Esc at the continue prompt leaves the teacher for the teacher-mode menu.
-        term.send("Escape")
-        term.wait_for("T e a c h e r - A u s w a h l")
-        term.wait_for("B E I S P I E L - A U F G A B E N")
-        self.assertEqual(marked_item(term, column=21, first_row=9, count=4), 2)
+        escape_to_menu(self, term,
+                       ("T e a c h e r - A u s w a h l", "B E I S P I E L - A U F G A B E N"), 2,
+                       column=21, first_row=9, count=4)
         term.send("Escape")
         term.wait_for("T E A C H E R     ADDITION")
 

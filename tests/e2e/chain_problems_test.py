@@ -5,7 +5,7 @@ import os
 import re
 import unittest
 
-from tmux_terminal import TmuxTerminal, marked_item
+from tmux_terminal import escape_to_menu, evaluation, poll, start_at_main_menu
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 STEP = re.compile(r"^\s*(\d+)?\s*([-+*:])\s+(\d+)\s*$")
@@ -24,22 +24,9 @@ def apply(value, op, operand):
     return value // operand
 
 
-def poll(term, check, tries=250):
-    for _ in range(tries):
-        result = check()
-        if result:
-            return result
-        term.settle(quiet=0.02)
-    return check()
-
-
 class ChainProblems(unittest.TestCase):
     def test_graded_series_of_five_step_chains(self):
-        term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
-        self.addCleanup(term.close)
-        term.wait_for("W e i t e r  mit . . . <TASTE>")
-        term.send("Space")
-        term.wait_for("H  A  U  P  T  M  E  N  U  E")
+        term = start_at_main_menu(self, OUT_DIR)
         term.type("1")
         term.wait_for("K E T T E N A U F G A B E N")
         term.type("4")
@@ -83,18 +70,17 @@ class ChainProblems(unittest.TestCase):
             marked = lambda: mark in term.row(answer_row)[column + 6:column + 17]
             self.assertTrue(poll(term, marked), f"chain {chain + 1}:\n{term.screen()}")
 
-        term.wait_for("B e w e r t u n g")
+        screen = evaluation(term)
         points = (CHAINS - 1) * LENGTH
-        self.assertIn(f"{points} von {CHAINS * LENGTH} Punkten wurden in  0:", term.screen())
-        self.assertIn("MaxPlus (100)", term.screen())
+        self.assertIn(f"{points} von {CHAINS * LENGTH} Punkten wurden in  0:", screen)
+        self.assertIn("MaxPlus (100)", screen)
         term.wait_for("[A] = alten ,  [N] = neuen Einstellungen", timeout=20)
         term.type("a")
         # The kept settings are shown and the series can start again at once.
         term.wait_for("Länge einer Kette: 5")
-        term.send("Escape")
-        term.wait_for("G  R  U  N  D  R  E  C  H  N  E  N")
-        term.wait_for("K E T T E N A U F G A B E N")
-        self.assertEqual(marked_item(term, column=20, first_row=7, count=7), 4)
+        escape_to_menu(self, term,
+                       ("G  R  U  N  D  R  E  C  H  N  E  N", "K E T T E N A U F G A B E N"), 4,
+                       column=20, first_row=7, count=7)
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ import os
 import re
 import unittest
 
-from tmux_terminal import TmuxTerminal, marked_item
+from tmux_terminal import NEW_CALCULATION, escape_to_menu, evaluation, poll, start_at_main_menu
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 PROBLEM = re.compile(r"^GGT\(\s*(\d+) /\s*(\d+) \) = \.\.\.")
@@ -19,20 +19,13 @@ def place(problem):
 
 class Divisors(unittest.TestCase):
     def setUp(self):
-        self.term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
-        self.addCleanup(self.term.close)
-        self.term.wait_for("W e i t e r  mit . . . <TASTE>")
-        self.term.send("Space")
-        self.term.wait_for("H  A  U  P  T  M  E  N  U  E")
+        self.term = start_at_main_menu(self, OUT_DIR)
         self.term.type("5")
         self.term.wait_for("E U K L I D - A L G O R I T H M U S")
 
     def wait_for_row(self, row, text, column=1):
-        for _ in range(250):
-            if self.term.row(row)[column - 1:].startswith(text):
-                return
-            self.term.settle(quiet=0.02)
-        self.fail(f"row {row} never showed {text!r}:\n{self.term.screen()}")
+        if not poll(self.term, lambda: self.term.row(row)[column - 1:].startswith(text)):
+            self.fail(f"row {row} never showed {text!r}:\n{self.term.screen()}")
 
     def test_euclid_table_twice_then_back_to_the_menu(self):
         term = self.term
@@ -49,7 +42,7 @@ class Divisors(unittest.TestCase):
         self.wait_for_row(12, "147       = 7*21       + 0", column=4)
         self.wait_for_row(13, "  GGT =   21   ", column=8)
         self.assertNotIn("E r k l ä r u n g", term.screen())
-        term.wait_for("N e u e  Berechnung mit . . . <LEER>")
+        term.wait_for(NEW_CALCULATION)
 
         term.send("Space")
         term.wait_for("< E r k l ä r u n g >")
@@ -61,9 +54,8 @@ class Divisors(unittest.TestCase):
         self.wait_for_row(22, "2         = 2*1        + 0", column=4)
         self.wait_for_row(23, "  GGT =   1   ", column=8)
 
-        term.send("Escape")
-        term.wait_for("E U K L I D - A L G O R I T H M U S")
-        self.assertEqual(marked_item(term, column=18, first_row=6, count=8), 4)
+        escape_to_menu(self, term, "E U K L I D - A L G O R I T H M U S", 4, column=18,
+                       first_row=6, count=8)
 
     def test_graded_gcd_series_answered_from_the_screen(self):
         term = self.term
@@ -79,12 +71,7 @@ class Divisors(unittest.TestCase):
         wrong = {5}
         for problem in range(1, 17):
             column, row = place(problem)
-            text = ""
-            for _ in range(250):
-                text = term.row(row)[column - 1:column + 30]
-                if PROBLEM.match(text):
-                    break
-                term.settle(quiet=0.02)
+            text = poll(term, lambda: term.row(row)[column - 1:column + 30], PROBLEM.match)
             match = PROBLEM.match(text)
             self.assertIsNotNone(match, f"problem {problem}:\n{term.screen()}")
             gcd = math.gcd(int(match.group(1)), int(match.group(2)))
@@ -94,14 +81,11 @@ class Divisors(unittest.TestCase):
             mark = f"f ({gcd})" if problem in wrong else "Richtig"
             self.wait_for_row(row, mark, column=column + 25)
 
-        term.wait_for("B e w e r t u n g")
-        screen = term.screen()
+        screen = evaluation(term)
         self.assertIn("15 von 16 Punkten wurden in", screen)
         self.assertIn("S t u f e  ( 2 )", screen)
-        term.wait_for("N e u e  Berechnung mit . . . <LEER>", timeout=20)
-        term.send("Escape")
-        term.wait_for("T R A I N I N G :   G G T")
-        self.assertEqual(marked_item(term, column=18, first_row=6, count=8), 7)
+        term.wait_for(NEW_CALCULATION, timeout=20)
+        escape_to_menu(self, term, "T R A I N I N G :   G G T", 7, column=18, first_row=6, count=8)
 
 
 if __name__ == "__main__":

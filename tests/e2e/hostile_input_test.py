@@ -7,13 +7,12 @@ import tempfile
 import time
 import unittest
 
-from tmux_terminal import TmuxTerminal, marked_item
+from tmux_terminal import GREETING, TmuxTerminal, marked_item
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 ZORBIX = os.path.join(OUT_DIR, "zorbix")
 FIXTURE = os.environ.get("ZORBIX_FIXTURE_MODULE", "")
 FAULTS = os.environ.get("ZORBIX_FAULT_INJECTION", "")
-GREETING = "W e i t e r  mit . . . <TASTE>"
 MAIN_MENU = "H  A  U  P  T  M  E  N  U  E"
 FAREWELL_QUESTION = "V E R L A S S E N ?"
 FILE_ERROR = "Z u g r i f f   auf  T e x t d a t e i"

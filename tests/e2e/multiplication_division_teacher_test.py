@@ -5,37 +5,25 @@ through the teacher-mode menu."""
 import os
 import unittest
 
-from tmux_terminal import TmuxTerminal, marked_item
+from tmux_terminal import escape_to_menu, fill_in, start_at_main_menu
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 
 
 class MultiplicationDivisionTeachers(unittest.TestCase):
     def setUp(self):
-        self.term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
-        self.addCleanup(self.term.close)
-        term = self.term
-        term.wait_for("W e i t e r  mit . . . <TASTE>")
-        term.send("Space")
-        term.wait_for("H  A  U  P  T  M  E  N  U  E")
+        self.term = term = start_at_main_menu(self, OUT_DIR)
         term.type("2")
         term.wait_for("T E A C H E R     MULTIPLIKATION")
-
-    def enter(self, label, number):
-        self.term.wait_for(label)
-        self.term.type(number)
-        self.term.send("Enter")
 
     def leave_to_written_menu(self, item):
         term = self.term
         term.wait_for("W e i t e r   m i t  . . .  [Taste]")
-        term.send("Escape")
-        term.wait_for("T e a c h e r - A u s w a h l")
-        term.wait_for("B E I S P I E L - A U F G A B E N")
-        self.assertEqual(marked_item(term, column=21, first_row=9, count=4), 2)
-        term.send("Escape")
-        term.wait_for("T E A C H E R     DIVISION")
-        self.assertEqual(marked_item(term, column=20, first_row=5, count=9), item)
+        escape_to_menu(self, term,
+                       ("T e a c h e r - A u s w a h l", "B E I S P I E L - A U F G A B E N"), 2,
+                       column=21, first_row=9, count=4)
+        escape_to_menu(self, term, "T E A C H E R     DIVISION", item, column=20, first_row=5,
+                       count=9)
 
     def test_multiplication_345_by_123(self):
         term = self.term
@@ -46,8 +34,8 @@ class MultiplicationDivisionTeachers(unittest.TestCase):
         term.wait_for("< S c h e m a - W a h l >")
         term.type("1")
         term.wait_for("[ W a h l - A u f g a b e n ]")
-        self.enter("1. Faktor (2..8 Stellen):", "345")
-        self.enter("2. Faktor (1..8 Stellen):", "123")
+        fill_in(term, "1. Faktor (2..8 Stellen):", "345")
+        fill_in(term, "2. Faktor (1..8 Stellen):", "123")
         term.wait_for("[  fertig!  ]", timeout=20)
         self.assertIn("3  4  5  *  1  2  3", term.row(10))
         self.assertIn("3  4  5    <─ 345 * 1", term.row(12))
@@ -65,8 +53,8 @@ class MultiplicationDivisionTeachers(unittest.TestCase):
         term.type("2")
         term.wait_for("[ W a h l - A u f g a b e n ]")
         self.assertNotIn("< B e i s p i e l >", term.screen())
-        self.enter("Dividend (3..8 Stellen):", "5472")
-        self.enter("Divisor  (1..3 Stellen):", "12")
+        fill_in(term, "Dividend (3..8 Stellen):", "5472")
+        fill_in(term, "Divisor  (1..3 Stellen):", "12")
         term.wait_for("[ fertig! ]", timeout=20)
         self.assertIn("5  4  7  2  :  1  2 = 4  5  6", term.row(10))
         self.assertIn("4  8", term.row(11))

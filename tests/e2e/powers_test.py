@@ -5,7 +5,7 @@ import os
 import re
 import unittest
 
-from tmux_terminal import TmuxTerminal, marked_item
+from tmux_terminal import NEW_CALCULATION, escape_to_menu, evaluation, poll, start_at_main_menu
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 ROMAN_VALUES = {"M": 1000, "D": 500, "C": 100, "L": 50, "X": 10, "V": 5, "I": 1}
@@ -26,11 +26,7 @@ def roman_value(text):
 
 class Powers(unittest.TestCase):
     def setUp(self):
-        self.term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
-        self.addCleanup(self.term.close)
-        self.term.wait_for("W e i t e r  mit . . . <TASTE>")
-        self.term.send("Space")
-        self.term.wait_for("H  A  U  P  T  M  E  N  U  E")
+        self.term = start_at_main_menu(self, OUT_DIR)
 
     def test_decimal_hundred_in_base_eight(self):
         term = self.term
@@ -49,10 +45,9 @@ class Powers(unittest.TestCase):
         self.assertEqual(term.row(14)[3:20], "     12 │ 1     4")
         self.assertEqual(term.row(15)[3:20], "      1 │ 0     1")
         self.assertTrue(term.row(9).rstrip(" ║").endswith("1     4     4"), term.row(9))
-        term.wait_for("N e u e  Berechnung mit . . . <LEER>")
-        term.send("Escape")
-        term.wait_for("D E Z I M A L  in   S Y S T E M Z A H L")
-        self.assertEqual(marked_item(term, column=19, first_row=7, count=7), 2)
+        term.wait_for(NEW_CALCULATION)
+        escape_to_menu(self, term, "D E Z I M A L  in   S Y S T E M Z A H L", 2, column=19,
+                       first_row=7, count=7)
 
     def test_prime_factorisation_of_999999999(self):
         term = self.term
@@ -66,10 +61,9 @@ class Powers(unittest.TestCase):
         self.assertEqual(term.row(8)[4:43], "999999999 = 3 * 3 * 3 * 3 * 37 * 333667")
         self.assertEqual(term.row(14)[4:37], "999999999 = 3   *  37   *  333667")
         self.assertEqual(term.row(13)[4:42].strip().split(), ["4", "1", "1"])
-        term.wait_for("N e u e  Berechnung mit . . . <LEER>")
-        term.send("Escape")
-        term.wait_for("P R I M F A K T O R Z E R L E G U N G")
-        self.assertEqual(marked_item(term, column=20, first_row=5, count=9), 8)
+        term.wait_for(NEW_CALCULATION)
+        escape_to_menu(self, term, "P R I M F A K T O R Z E R L E G U N G", 8, column=20,
+                       first_row=5, count=9)
 
     def test_graded_roman_numeral_series(self):
         term = self.term
@@ -103,19 +97,14 @@ class Powers(unittest.TestCase):
             term.type(str(value + 1 if problem == 4 else value))
             term.send("Enter")
             mark = f"f({value})" if problem == 4 else "ja"
-            for _ in range(200):
-                if mark in term.row(row)[column - 1:]:
-                    break
-                term.settle(quiet=0.02)
+            poll(term, lambda: term.row(row)[column - 1:], lambda text: mark in text)
             self.assertIn(mark, term.row(row)[column - 1:], f"problem {problem}")
         self.assertEqual(len(seen), 16)
 
-        term.wait_for("B e w e r t u n g")
-        self.assertIn("15 von 16 Punkten wurden in  0:", term.screen())
-        term.wait_for("N e u e  Berechnung mit . . . <LEER>", timeout=20)
-        term.send("Escape")
-        term.wait_for("T R A I N I N G :   R Ö M  in   D E Z")
-        self.assertEqual(marked_item(term, column=19, first_row=7, count=7), 7)
+        self.assertIn("15 von 16 Punkten wurden in  0:", evaluation(term))
+        term.wait_for(NEW_CALCULATION, timeout=20)
+        escape_to_menu(self, term, "T R A I N I N G :   R Ö M  in   D E Z", 7, column=19,
+                       first_row=7, count=7)
 
 
 if __name__ == "__main__":

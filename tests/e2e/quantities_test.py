@@ -5,7 +5,8 @@ import os
 import re
 import unittest
 
-from tmux_terminal import TmuxTerminal, marked_item
+from tmux_terminal import (NEW_CALCULATION, escape_to_menu, evaluation, start_at_main_menu,
+                           wait_until)
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 
@@ -23,30 +24,11 @@ def exact_quotient(amount, scale):
     return f"{whole}.{rest:0{decimals}d}".rstrip("0")
 
 
-def poll(term, read, accept, what):
-    """Reads the screen until accept(read()) holds."""
-    text = ""
-    for _ in range(300):
-        text = read()
-        if accept(text):
-            return text
-        term.settle(quiet=0.02)
-    raise AssertionError(f"{what}: {text!r}\n{term.screen()}")
-
-
-def open_quantities_menu(term):
-    term.wait_for("W e i t e r  mit . . . <TASTE>")
-    term.send("Space")
-    term.wait_for("H  A  U  P  T  M  E  N  U  E")
-    term.type("7")
-    term.wait_for("G  R  Ö  S  S  E  N")
-
-
 class Quantities(unittest.TestCase):
     def start(self):
-        term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
-        self.addCleanup(term.close)
-        open_quantities_menu(term)
+        term = start_at_main_menu(self, OUT_DIR)
+        term.type("7")
+        term.wait_for("G  R  Ö  S  S  E  N")
         return term
 
     def test_graded_lengths_series(self):
@@ -65,7 +47,7 @@ class Quantities(unittest.TestCase):
         for problem in range(1, 17):
             column = 5 if problem <= 8 else 41
             row = 8 + 2 * ((problem - 1) % 8)
-            text = poll(term, lambda: term.row(row)[column - 1:column + 35],
+            text = wait_until(term, lambda: term.row(row)[column - 1:column + 35],
                         lambda t: QUANTITY.match(t) and t[32:35].strip() in LENGTH_UNITS,
                         f"problem {problem}")
             match = QUANTITY.match(text)
@@ -83,20 +65,17 @@ class Quantities(unittest.TestCase):
             mark = f" f ({expected}) " if problem in wrong else "okay"
             at = column + (15 if problem in wrong else 19)
             # The pane's capture drops blanks at the end of a row.
-            poll(term, lambda: term.row(row + 1)[at:at + len(mark)].rstrip(),
+            wait_until(term, lambda: term.row(row + 1)[at:at + len(mark)].rstrip(),
                  lambda t: t == mark.rstrip(), f"mark of problem {problem}")
 
-        term.wait_for("B e w e r t u n g")
-        screen = term.screen()
+        screen = evaluation(term)
         self.assertIn("14 von 16 Punkten wurden in  0:", screen)
         self.assertIn("abzüglich einer Zeitstrafe von  0 Punkt(en)!", screen)
         self.assertIn("Das entspricht der Note:  gut", screen)
         self.assertIn("S t u f e  ( 2 )", screen)
-        term.wait_for("N e u e  Berechnung mit . . . <LEER>", timeout=20)
-        term.send("Escape")
-        term.wait_for("G  R  Ö  S  S  E  N")
-        term.wait_for("L Ä N G E N")
-        self.assertEqual(marked_item(term, column=20, first_row=8, count=6), 4)
+        term.wait_for(NEW_CALCULATION, timeout=20)
+        escape_to_menu(self, term, ("G  R  Ö  S  S  E  N", "L Ä N G E N"), 4, column=20,
+                       first_row=8, count=6)
 
     def test_time_span_series(self):
         term = self.start()
@@ -114,7 +93,7 @@ class Quantities(unittest.TestCase):
             row = 6 + 2 * problem
             asked = 3 - (problem - 1) % 3  # duration, end, start, ...
             field = 20 * asked + 4
-            poll(term, lambda: term.row(row)[field - 1:field + 6],
+            wait_until(term, lambda: term.row(row)[field - 1:field + 6],
                  lambda t: t in (" --.-- ", " --:-- "), f"field of problem {problem}")
             shown = {}
             for item in (1, 2, 3):
@@ -134,18 +113,15 @@ class Quantities(unittest.TestCase):
             term.type(f"{minutes // 60:02d}{minutes % 60:02d}")
             term.send("Enter")
             mark = f"{problem}. f" if problem == 4 else f"{problem}.  okay"
-            poll(term, lambda: term.row(row)[3:3 + len(mark)], lambda t: t == mark,
+            wait_until(term, lambda: term.row(row)[3:3 + len(mark)], lambda t: t == mark,
                  f"mark of problem {problem}")
 
-        term.wait_for("B e w e r t u n g")
-        screen = term.screen()
+        screen = evaluation(term)
         self.assertIn("15 von 16 Punkten wurden in  0:", screen)
         self.assertIn("Das entspricht der Note:  sehr gut", screen)
-        term.wait_for("N e u e  Berechnung mit . . . <LEER>", timeout=20)
-        term.send("Escape")
-        term.wait_for("G  R  Ö  S  S  E  N")
-        term.wait_for("Z E I T E N")
-        self.assertEqual(marked_item(term, column=20, first_row=8, count=6), 2)
+        term.wait_for(NEW_CALCULATION, timeout=20)
+        escape_to_menu(self, term, ("G  R  Ö  S  S  E  N", "Z E I T E N"), 2, column=20,
+                       first_row=8, count=6)
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ import os
 import re
 import unittest
 
-from tmux_terminal import TmuxTerminal, marked_item
+from tmux_terminal import escape_to_menu, evaluation, poll, start_at_main_menu
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 TERM = re.compile(r"^([0-9()+\-*: ]+?) = +\.\.\.\.")
@@ -55,22 +55,9 @@ def evaluate(text):
     return term()
 
 
-def poll(term, check, tries=250):
-    for _ in range(tries):
-        result = check()
-        if result:
-            return result
-        term.settle(quiet=0.02)
-    return check()
-
-
 class TermProblems(unittest.TestCase):
     def test_graded_series_of_three_member_terms(self):
-        term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
-        self.addCleanup(term.close)
-        term.wait_for("W e i t e r  mit . . . <TASTE>")
-        term.send("Space")
-        term.wait_for("H  A  U  P  T  M  E  N  U  E")
+        term = start_at_main_menu(self, OUT_DIR)
         term.type("1")
         term.wait_for("T E R M E / W O R T F O R M E N")
         term.type("5")
@@ -106,15 +93,14 @@ class TermProblems(unittest.TestCase):
             self.assertTrue(poll(term, shown), f"problem {problem}:\n{term.screen()}")
             self.assertNotIn("Notizen:", term.row(row + 1)[column - 2:column + 37])
 
-        term.wait_for("B e w e r t u n g")
+        screen = evaluation(term)
         total = PROBLEMS * OPERATIONS
-        self.assertIn(f"{total - OPERATIONS} von {total} Punkten wurden in  0:", term.screen())
-        self.assertIn("Glieder ( 3 )", term.screen())
+        self.assertIn(f"{total - OPERATIONS} von {total} Punkten wurden in  0:", screen)
+        self.assertIn("Glieder ( 3 )", screen)
         term.wait_for("[A] = alten ,  [N] = neuen Einstellungen", timeout=20)
-        term.send("Escape")
-        term.wait_for("G  R  U  N  D  R  E  C  H  N  E  N")
-        term.wait_for("T E R M E / W O R T F O R M E N")
-        self.assertEqual(marked_item(term, column=20, first_row=7, count=7), 5)
+        escape_to_menu(self, term,
+                       ("G  R  U  N  D  R  E  C  H  N  E  N", "T E R M E / W O R T F O R M E N"), 5,
+                       column=20, first_row=7, count=7)
 
 
 if __name__ == "__main__":

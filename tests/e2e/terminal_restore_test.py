@@ -8,13 +8,11 @@ import signal
 import time
 import unittest
 
-from tmux_terminal import TmuxTerminal
+from tmux_terminal import GREETING, MAIN_MENU, TmuxTerminal
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 ZORBIX = os.path.join(OUT_DIR, "zorbix")
 FAULTS = os.environ.get("ZORBIX_FAULT_INJECTION", "")
-GREETING = "W e i t e r  mit . . . <TASTE>"
-MAIN_MENU = "H  A  U  P  T  M  E  N  U  E"
 FAREWELL = "B i s   d e m n ä c h s t"
 
 

@@ -5,7 +5,7 @@ import os
 import re
 import unittest
 
-from tmux_terminal import TmuxTerminal, marked_item
+from tmux_terminal import NEW_CALCULATION, escape_to_menu, evaluation, poll, start_at_main_menu
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 PROBLEM = re.compile(r"^\s*(\d+) \* +(\d+)  =  \.\.\.")
@@ -18,11 +18,7 @@ def position(problem):
 
 class TimesTable(unittest.TestCase):
     def test_graded_level_one_series(self):
-        term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
-        self.addCleanup(term.close)
-        term.wait_for("W e i t e r  mit . . . <TASTE>")
-        term.send("Space")
-        term.wait_for("H  A  U  P  T  M  E  N  U  E")
+        term = start_at_main_menu(self, OUT_DIR)
         term.type("1")
         term.wait_for("E I N M A L E I N S")
         term.type("2")
@@ -38,12 +34,7 @@ class TimesTable(unittest.TestCase):
         wrong = {3, 10, 17, 24}
         for problem in range(1, 25):
             column, row = position(problem)
-            text = ""
-            for _ in range(200):
-                text = term.row(row)[column - 1:column + 14]
-                if PROBLEM.match(text):
-                    break
-                term.settle(quiet=0.02)
+            text = poll(term, lambda: term.row(row)[column - 1:column + 14], PROBLEM.match)
             match = PROBLEM.match(text)
             self.assertIsNotNone(match, f"problem {problem} at {column},{row}:\n{term.screen()}")
             first, second = int(match.group(1)), int(match.group(2))
@@ -53,23 +44,17 @@ class TimesTable(unittest.TestCase):
             term.send("Enter")
             mark = f"f({product})" if problem in wrong else "OK"
             deadline_text = lambda: term.row(row)[column - 1:column + 24]
-            for _ in range(200):
-                if mark in deadline_text():
-                    break
-                term.settle(quiet=0.02)
+            poll(term, deadline_text, lambda text: mark in text)
             self.assertIn(mark, deadline_text(), f"problem {problem}")
 
-        term.wait_for("B e w e r t u n g")
-        screen = term.screen()
+        screen = evaluation(term)
         self.assertIn("20 von 24 Punkten wurden in  0:", screen)
         self.assertIn("abzüglich einer Zeitstrafe von  0 Punkt(en)!", screen)
         self.assertIn("Das entspricht der Note:  gut", screen)
         self.assertIn("S t u f e  ( 1 )", screen)
-        term.wait_for("N e u e  Berechnung mit . . . <LEER>", timeout=20)
-        term.send("Escape")
-        term.wait_for("G  R  U  N  D  R  E  C  H  N  E  N")
-        term.wait_for("E I N M A L E I N S")
-        self.assertEqual(marked_item(term, column=20, first_row=7, count=7), 2)
+        term.wait_for(NEW_CALCULATION, timeout=20)
+        escape_to_menu(self, term, ("G  R  U  N  D  R  E  C  H  N  E  N", "E I N M A L E I N S"), 2,
+                       column=20, first_row=7, count=7)
 
 
 if __name__ == "__main__":

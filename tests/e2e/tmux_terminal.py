@@ -166,3 +166,60 @@ def marked_item(term, column=22, first_row=5, count=9):
         if row[column - 1:column + 5] == MARKER:
             return item
     return None
+
+
+GREETING = "W e i t e r  mit . . . <TASTE>"
+MAIN_MENU = "H  A  U  P  T  M  E  N  U  E"
+EVALUATION = "B e w e r t u n g"
+NEW_CALCULATION = "N e u e  Berechnung mit . . . <LEER>"
+
+
+def start_at_main_menu(test, out_dir):
+    """ZORBIX from out_dir, past the greeting to the main menu; closed when test ends."""
+    term = TmuxTerminal(os.path.join(out_dir, "zorbix"), cwd=out_dir)
+    test.addCleanup(term.close)
+    term.wait_for(GREETING)
+    term.send("Space")
+    term.wait_for(MAIN_MENU)
+    return term
+
+
+def poll(term, read, accept=bool, tries=300):
+    """Reads the screen until accept(read()) holds; the last reading, accepted or not."""
+    text = read()
+    for _ in range(tries):
+        if accept(text):
+            return text
+        term.settle(quiet=0.02)
+        text = read()
+    return text
+
+
+def wait_until(term, read, accept, what, tries=300):
+    """poll, failing with what, the last reading and the screen when accept never holds."""
+    text = poll(term, read, accept, tries)
+    if not accept(text):
+        raise AssertionError(f"{what}: {text!r}\n{term.screen()}")
+    return text
+
+
+def evaluation(term):
+    """The screen once the evaluation panel shows."""
+    term.wait_for(EVALUATION)
+    return term.screen()
+
+
+def escape_to_menu(test, term, texts, item, column=22, first_row=5, count=9):
+    """Esc, then each of texts on the screen and the marker on item of the menu (placed as
+    in marked_item)."""
+    term.send("Escape")
+    for text in (texts,) if isinstance(texts, str) else texts:
+        term.wait_for(text)
+    test.assertEqual(marked_item(term, column=column, first_row=first_row, count=count), item)
+
+
+def fill_in(term, label, text):
+    """Once label shows: text typed and Enter."""
+    term.wait_for(label)
+    term.type(text)
+    term.send("Enter")

@@ -7,7 +7,8 @@ quotient digit by digit with the differences and the digits brought down."""
 import os
 import unittest
 
-from tmux_terminal import TmuxTerminal, marked_item
+from tmux_terminal import (NEW_CALCULATION, escape_to_menu, evaluation, start_at_main_menu,
+                           wait_until)
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 RULE = "─" * 7
@@ -19,16 +20,6 @@ def place(problem):
     return 6 + 11 * ((problem - 1) % 7), 6 + 6 * ((problem - 1) // 7)
 
 
-def poll(term, read, accept, what):
-    text = ""
-    for _ in range(300):
-        text = read()
-        if accept(text):
-            return text
-        term.settle(quiet=0.02)
-    raise AssertionError(f"{what}: {text!r}\n{term.screen()}")
-
-
 def cells(term, row, column, count):
     """count screen cells from column (1-based) of row."""
     return term.row(row)[column - 1:column - 1 + count]
@@ -36,11 +27,7 @@ def cells(term, row, column, count):
 
 class WrittenAddition(unittest.TestCase):
     def test_graded_series_of_two_summands_with_two_digits(self):
-        term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
-        self.addCleanup(term.close)
-        term.wait_for("W e i t e r  mit . . . <TASTE>")
-        term.send("Space")
-        term.wait_for("H  A  U  P  T  M  E  N  U  E")
+        term = start_at_main_menu(self, OUT_DIR)
         term.type("2")
         term.wait_for("TRAINING    A D D I T I O N")
         term.type("6")
@@ -61,7 +48,7 @@ class WrittenAddition(unittest.TestCase):
         for problem in range(1, 22):
             column, row = place(problem)
             units = column + 3
-            poll(term, lambda: cells(term, row + 2, column - 3, 7), lambda t: t == RULE,
+            wait_until(term, lambda: cells(term, row + 2, column - 3, 7), lambda t: t == RULE,
                  f"rule of problem {problem}")
             summands = []
             for summand_row in (row, row + 1):
@@ -74,27 +61,24 @@ class WrittenAddition(unittest.TestCase):
                 term.type(str(total)[::-1])
             term.send("Enter")
             if problem in enter_only:
-                poll(term, lambda: cells(term, row + 3, units + 1, 3), lambda t: t == " f ",
+                wait_until(term, lambda: cells(term, row + 3, units + 1, 3), lambda t: t == " f ",
                      f"wrong mark of problem {problem}")
                 shown = cells(term, row + 4, units - 7, 11)
                 self.assertEqual(shown.replace(" ", ""), f"({total})")
                 # Units under units.
                 self.assertEqual(cells(term, row + 4, units, 1), str(total)[-1])
             else:
-                poll(term, lambda: cells(term, row + 4, units - 7, 9),
+                wait_until(term, lambda: cells(term, row + 4, units - 7, 9),
                      lambda t: t == " Richtig ", f"right mark of problem {problem}")
 
-        term.wait_for("B e w e r t u n g")
-        screen = term.screen()
+        screen = evaluation(term)
         # 18 of 21 sums right, 2 points each.
         self.assertIn("36 von 42 Punkten wurden in  ", screen)
         self.assertIn("abzüglich einer Zeitstrafe von  0 Punkt(en)!", screen)
         self.assertIn("Das entspricht der Note:  gut  ( plus )", screen)
-        term.wait_for("N e u e  Berechnung mit . . . <LEER>", timeout=20)
-        term.send("Escape")
-        term.wait_for("S C H R I F T L I C H E S", timeout=5)
-        term.wait_for("TRAINING    A D D I T I O N")
-        self.assertEqual(marked_item(term, column=20, first_row=5, count=9), 6)
+        term.wait_for(NEW_CALCULATION, timeout=20)
+        escape_to_menu(self, term, ("S C H R I F T L I C H E S", "TRAINING    A D D I T I O N"), 6,
+                       column=20, first_row=5, count=9)
 
 
 def start_series(term, item, settings):
