@@ -7,8 +7,8 @@ quotient digit by digit with the differences and the digits brought down."""
 import os
 import unittest
 
-from tmux_terminal import (NEW_CALCULATION, escape_to_menu, evaluation, start_at_main_menu,
-                           wait_until)
+from tmux_terminal import (NEW_CALCULATION, TmuxTerminal, escape_to_menu, evaluation,
+                           marked_item, start_at_main_menu, wait_until)
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 RULE = "─" * 7
@@ -148,7 +148,7 @@ class WrittenMultiplication(unittest.TestCase):
             # Four problems a band, 21 columns apart; three bands, 6 rows apart.
             column = 5 + 21 * ((problem - 1) % 4)
             row = 7 + 6 * ((problem - 1) // 4)
-            factors = poll(term, lambda: cells(term, row - 1, column, 12),
+            factors = wait_until(term, lambda: cells(term, row - 1, column, 12),
                            lambda t: "*" in t and t.replace(" ", "").replace("*", "").isdigit(),
                            f"factors of problem {problem}")
             self.assertEqual(cells(term, row, column, 12), "─" * 12)
@@ -163,13 +163,13 @@ class WrittenMultiplication(unittest.TestCase):
             term.send("Enter")
             if problem == enter_only:
                 # " f " right of the product, the product digit under digit below it.
-                poll(term, lambda: cells(term, row + 1, column + 8, 3), lambda t: t == " f ",
+                wait_until(term, lambda: cells(term, row + 1, column + 8, 3), lambda t: t == " f ",
                      f"wrong mark of problem {problem}")
                 shown = cells(term, row + 2, column - 3, 12)
                 self.assertEqual(shown.replace(" ", ""), str(product))
                 self.assertEqual(cells(term, row + 2, column + 5, 1), str(product)[-1])
             else:
-                poll(term, lambda: cells(term, row + 2, column - 3, 9),
+                wait_until(term, lambda: cells(term, row + 2, column - 3, 9),
                      lambda t: t == " Richtig ", f"right mark of problem {problem}")
 
         term.wait_for("B e w e r t u n g")
@@ -198,12 +198,12 @@ class WrittenDivision(unittest.TestCase):
             # Four problems a page, each 15 columns right of and 3 rows below the one before.
             column = 5 + 15 * ((problem - 1) % 4)
             row = 6 + 3 * ((problem - 1) % 4)
-            shown = poll(term, lambda: cells(term, row, column, 18),
+            shown = wait_until(term, lambda: cells(term, row, column, 18),
                          lambda t: ":" in t and "=" in t, f"problem {problem}")
             # A dividend of two digits leaves a gap before the quotient places.
             dividend, divisor = (part.replace(" ", "") for part in shown.split("=")[0].split(":"))
             send_keys(term, worked_division_keys(dividend, int(divisor)))
-            poll(term, lambda: cells(term, row + 1, column + 18, 7), lambda t: t == "Richtig",
+            wait_until(term, lambda: cells(term, row + 1, column + 18, 7), lambda t: t == "Richtig",
                  f"right mark of problem {problem}")
             quotient = cells(term, row, column + 18, 3 * len(str(int(dividend) // int(divisor))))
             self.assertEqual(int(quotient.replace(" ", "")) * int(divisor), int(dividend))
