@@ -73,12 +73,13 @@ class AdditionTeacherImpl : public ColumnTeacher {
       Write('\b', '\b', "  ──> Stelle ");
   }
 
-  bool RunOwnProblem() override;
+  // The pupil's own problem, typed in and worked at once.
+  bool OwnProblem() override;
 };
 
 // The summands are typed one after the other into a field below the worksheet; Esc in the
 // field lets the pupil pick a summand to type again, or end the entry.
-bool AdditionTeacherImpl::RunOwnProblem() {
+bool AdditionTeacherImpl::OwnProblem() {
   constexpr int top = 3, right = 48;
   const uint8_t panelAttr = PanelAttr(Mode::kOwnProblems);
   WriteColumnEntryLegend(panelAttr);

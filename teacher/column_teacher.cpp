@@ -82,20 +82,6 @@ ModePanel ColumnTeacher::Panel(Mode mode) const {
   return kPanels[Index(mode)];
 }
 
-bool ColumnTeacher::RunProblem(Mode mode) {
-  switch (mode) {
-    case Mode::kExamples:
-      return Examples();
-    case Mode::kOwnProblems:
-      return RunOwnProblem();
-    case Mode::kPracticeWithHints:
-      return PracticeWithHints();
-    case Mode::kPracticeWithoutHints:
-      return PracticeWithoutHints();
-  }
-  return false;
-}
-
 void ColumnTeacher::TidyFrame(Mode mode) {
   if (mode != Mode::kPracticeWithoutHints) return;
   // The border under "[  fertig!  ]".

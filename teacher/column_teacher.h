@@ -61,8 +61,10 @@ class ColumnTeacher : public Teacher {
 
   bool AskSettings(Mode mode) override;
   ModePanel Panel(Mode mode) const override;
-  bool RunProblem(Mode mode) override;
   void TidyFrame(Mode mode) override;
+  bool Examples() override;
+  bool PracticeWithHints() override;
+  bool PracticeWithoutHints() override;
 
  protected:
   // A random problem with the settings, the columns padded with filler.
@@ -71,17 +73,10 @@ class ColumnTeacher : public Teacher {
   virtual void WriteNumbers(const ColumnSheet& sheet) const = 0;
   // The hint line after the spelled-out digits of the column.
   virtual void WriteHintEnd(const ColumnStep& step, Mode mode) const = 0;
-  // Mode 2: the pupil's own problem, typed in and worked at once.
-  virtual bool RunOwnProblem() = 0;
-
   int count_ = 0;   // summands or subtrahends
   int digits_ = 0;  // places of each
 
  private:
-  bool Examples();
-  bool PracticeWithHints();
-  bool PracticeWithoutHints();
-
   int LineLength(const ColumnSheet& sheet) const;
   void WriteRule(const ColumnSheet& sheet, int row) const;
   void WriteHint(const ColumnStep& step, Mode mode) const;

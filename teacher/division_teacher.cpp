@@ -66,14 +66,12 @@ class DivisionTeacherImpl : public Teacher {
   }
   bool AskSettings(Mode mode) override;
   ModePanel Panel(Mode mode) const override { return kPanels[static_cast<int>(mode) - 1]; }
-  bool RunProblem(Mode mode) override;
+  bool Examples() override;
+  bool OwnProblem() override;
+  bool PracticeWithHints() override;
+  bool PracticeWithoutHints() override;
 
  private:
-  bool Examples();
-  bool OwnProblem();
-  bool PracticeWithHints();
-  bool PracticeWithoutHints();
-
   // The problem row and the digit bar of the first step.
   void DrawProblem(const DivisionSheet& sheet) const;
   void DrawBar(const DivisionSheet& sheet, int k) const;
@@ -94,21 +92,6 @@ bool DivisionTeacherImpl::AskSettings(Mode mode) {
   panelAttr_ = PanelAttr(mode);
   if (mode == Mode::kOwnProblems) return true;
   return AskDivisionSettings(d_, n_);
-}
-
-bool DivisionTeacherImpl::RunProblem(Mode mode) {
-  panelAttr_ = PanelAttr(mode);
-  switch (mode) {
-    case Mode::kExamples:
-      return Examples();
-    case Mode::kOwnProblems:
-      return OwnProblem();
-    case Mode::kPracticeWithHints:
-      return PracticeWithHints();
-    case Mode::kPracticeWithoutHints:
-      return PracticeWithoutHints();
-  }
-  return false;
 }
 
 void DivisionTeacherImpl::DrawProblem(const DivisionSheet& sheet) const {

@@ -67,14 +67,12 @@ class MultiplicationTeacherImpl : public Teacher {
   void DrawChoiceBox(Mode /*mode*/) override { SchemaTypesBox(); }
   bool AskSettings(Mode mode) override;
   ModePanel Panel(Mode mode) const override { return kPanels[static_cast<int>(mode) - 1]; }
-  bool RunProblem(Mode mode) override;
+  bool Examples() override;
+  bool OwnProblem() override;
+  bool PracticeWithHints() override;
+  bool PracticeWithoutHints() override;
 
  private:
-  bool Examples();
-  bool OwnProblem();
-  bool PracticeWithHints();
-  bool PracticeWithoutHints();
-
   // A random problem laid out for mode: the factors, " *" and the rule under them.
   MultiplicationSheet LayOut(Mode mode, const MultiplicationProblem& problem) const;
   void WriteProblem(const MultiplicationSheet& sheet, const std::string& multiplicand,
@@ -98,20 +96,6 @@ bool MultiplicationTeacherImpl::AskSettings(Mode mode) {
     return true;
   }
   return AskMultiplicationSettings(3, a_, b_, type_);
-}
-
-bool MultiplicationTeacherImpl::RunProblem(Mode mode) {
-  switch (mode) {
-    case Mode::kExamples:
-      return Examples();
-    case Mode::kOwnProblems:
-      return OwnProblem();
-    case Mode::kPracticeWithHints:
-      return PracticeWithHints();
-    case Mode::kPracticeWithoutHints:
-      return PracticeWithoutHints();
-  }
-  return false;
 }
 
 void MultiplicationTeacherImpl::WriteProblem(const MultiplicationSheet& sheet,

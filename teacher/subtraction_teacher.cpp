@@ -86,13 +86,14 @@ class SubtractionTeacherImpl : public ColumnTeacher {
             InlineColour(kit::kYellow), "  ──> Stelle ");
   }
 
-  bool RunOwnProblem() override;
+  // The pupil's own problem, typed in and worked at once.
+  bool OwnProblem() override;
 };
 
 // The minuend and then the subtrahends are typed into a field below the worksheet; Esc in
 // the field lets the pupil pick an entry to type again, or end the entry. While the
 // subtrahends add up to more than the minuend, the entry just typed is offered again.
-bool SubtractionTeacherImpl::RunOwnProblem() {
+bool SubtractionTeacherImpl::OwnProblem() {
   constexpr int top = 3, right = 48;
   const uint8_t panelAttr = PanelAttr(Mode::kOwnProblems);
   WriteColumnEntryLegend(panelAttr);

@@ -59,11 +59,25 @@ void ClearPanelInside(const ModePanel& panel) {
   kit::ClearArea(panel.column + 2, panel.row + 1, panel.width - 4, panel.height - 2);
 }
 
+bool RunProblem(Teacher& teacher, Mode mode) {
+  switch (mode) {
+    case Mode::kExamples:
+      return teacher.Examples();
+    case Mode::kOwnProblems:
+      return teacher.OwnProblem();
+    case Mode::kPracticeWithHints:
+      return teacher.PracticeWithHints();
+    case Mode::kPracticeWithoutHints:
+      return teacher.PracticeWithoutHints();
+  }
+  return false;
+}
+
 void RunMode(Teacher& teacher, Mode mode) {
   const ModePanel panel = teacher.Panel(mode);
   OpenModePanel(panel, mode);
   for (;;) {
-    if (!teacher.RunProblem(mode)) return;
+    if (!RunProblem(teacher, mode)) return;
     if (!ContinuePrompt()) return;
     teacher.TidyFrame(mode);
     platform::Screen().SetAttribute(PanelAttr(mode));

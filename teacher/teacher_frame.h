@@ -35,9 +35,12 @@ class Teacher {
   // Asks the mode's settings by single keys below the box; false for Esc.
   virtual bool AskSettings(Mode mode) = 0;
   virtual ModePanel Panel(Mode mode) const = 0;
-  // Works one problem on the open panel (window on it, panel attribute set); false when
-  // the pupil left the mode with Esc inside the problem.
-  virtual bool RunProblem(Mode mode) = 0;
+  // Work one problem of their mode on the open panel (window on it, panel attribute set);
+  // false when the pupil left the mode with Esc inside the problem.
+  virtual bool Examples() = 0;
+  virtual bool OwnProblem() = 0;
+  virtual bool PracticeWithHints() = 0;
+  virtual bool PracticeWithoutHints() = 0;
   // After the continue prompt, before the panel's inside is cleared: restores what the
   // problem left on the frame (screen positions).
   virtual void TidyFrame(Mode /*mode*/) {}
