@@ -31,8 +31,6 @@ using kit::Write;
 using teacher::kDigitPitch;
 
 // The running line is written over the start prompt.
-constexpr const char* kTimeRunning = "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !";
-
 class WrittenAdditionSeries : public kit::TrainingSeries {
  public:
   bool ChooseSettings(bool /*askNew: the settings are asked for every series*/) override {
@@ -60,7 +58,7 @@ class WrittenAdditionSeries : public kit::TrainingSeries {
 
   void BeginProblems() override {
     kit::ClearArea(6, 8, 70, 13);
-    Write(InlineAt(1, 25), InlineColour(kit::kWhite), kTimeRunning);
+    kit::WideTimeRunningLine();
     platform::SeedRandomFromClock();
     places_ = ProblemPlaces(AdditionLayout(summands_, digits_));
   }

@@ -27,7 +27,6 @@ using kit::InlineColour;
 using kit::Write;
 using teacher::kDigitPitch;
 
-constexpr const char* kTimeRunning = "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !";
 constexpr std::string_view kCaption = "  Dividend   :   Divisor   =   Quotient  ";
 
 class WrittenDivisionSeries : public kit::TrainingSeries {
@@ -51,7 +50,7 @@ class WrittenDivisionSeries : public kit::TrainingSeries {
 
   void BeginProblems() override {
     kit::ClearArea(6, 7, 70, 15);
-    Write(InlineAttr(kit::kWhiteAttr), InlineAt(1, 25), kTimeRunning);
+    kit::WideTimeRunningLine();
     places_ = DivisionPlaces(n_, v_);
   }
 

@@ -26,8 +26,6 @@ using kit::InlineColour;
 using kit::Write;
 using teacher::kDigitPitch;
 
-constexpr const char* kTimeRunning = "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !";
-
 class WrittenMultiplicationSeries : public kit::TrainingSeries {
  public:
   bool ChooseSettings(bool /*askNew: the settings are asked for every series*/) override {
@@ -49,7 +47,7 @@ class WrittenMultiplicationSeries : public kit::TrainingSeries {
 
   void BeginProblems() override {
     kit::ClearArea(6, 6, 70, 18);
-    Write(InlineAt(1, 25), InlineColour(kit::kWhite), kTimeRunning);
+    kit::WideTimeRunningLine();
     platform::SeedRandomFromClock();
     places_ = ProblemPlaces(MultiplicationLayout(a_, b_));
   }

@@ -26,8 +26,6 @@ using kit::InlineColour;
 using kit::Write;
 using teacher::kDigitPitch;
 
-constexpr const char* kTimeRunning = "Bitte   r e c h n e n   .  .   die  Z e i t  läuft !";
-
 class WrittenSubtractionSeries : public kit::TrainingSeries {
  public:
   bool ChooseSettings(bool /*askNew: the settings are asked for every series*/) override {
@@ -56,7 +54,7 @@ class WrittenSubtractionSeries : public kit::TrainingSeries {
 
   void BeginProblems() override {
     kit::ClearArea(6, 8, 70, 14);
-    Write(InlineAt(1, 25), InlineColour(kit::kWhite), kTimeRunning);
+    kit::WideTimeRunningLine();
     platform::SeedRandomFromClock();
     places_ = ProblemPlaces(SubtractionLayout(subtrahends_, digits_));
   }
