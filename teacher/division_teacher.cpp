@@ -416,6 +416,7 @@ bool DivisionTeacherImpl::PracticeWithoutHints() {
             InlineAttr(panelAttr_));
     ++k;
   }
+  BlankBar(sheet, count);
   OverwriteLegendPlaces();
 
   bool quotientRight = true;

@@ -223,7 +223,7 @@ TEST(DivisionTeacherPractice, SteppingBackOverTwoDigitsRedrawsFromTheSteps) {
   const int r = sheet.problemRow + kY;
   const int q1 = sheet.firstQuotient + kPracticeX;
   std::string quotientBack, barBack, stepRowsBack, firstProductBack;
-  std::string verdict, remainderMark, quotient;
+  std::string verdict, remainderMark, quotient, lastBar;
   console.OnKeyRead([&](TestConsole& t) {
     if (t.KeysRead() == steppedBack) {
       quotientBack = t.Text(q1, r, 7);
@@ -237,6 +237,7 @@ TEST(DivisionTeacherPractice, SteppingBackOverTwoDigitsRedrawsFromTheSteps) {
       verdict = t.Text(14 + kPracticeX, r - 1, 51);
       remainderMark = t.Text(step(2).units + 5 + kPracticeX, sheet.RemainderRow(2) + kY, 10);
       quotient = t.Text(q1, r, 7);
+      lastBar = t.Text(sheet.BarColumn(sheet.StepCount()) + kPracticeX, r, 1);
     }
   });
   DivisionTeacher(4);
@@ -251,6 +252,8 @@ TEST(DivisionTeacherPractice, SteppingBackOverTwoDigitsRedrawsFromTheSteps) {
   EXPECT_EQ(quotient, std::string() + q[0] + "  " + q[1] + "  " + q[2]);
   EXPECT_EQ(remainderMark, "f Rest = " + std::to_string(step(2).remainder));
   EXPECT_EQ(verdict, "     Das  Ergebnis  Deiner  Division  stimmt !     ");
+  // After the last step the digit bar is gone.
+  EXPECT_EQ(lastBar, " ");
 }
 
 TEST(DivisionTeacherPractice, AWrongQuotientGetsTheCorrectionColumn) {
