@@ -110,11 +110,6 @@ bool ShowEuclidTable(const std::vector<EuclidStep>& steps) {
   return true;
 }
 
-// The status line cleared.
-void ClearStatusLine() {
-  kit::StatusLine("");
-}
-
 }  // namespace
 
 void DivisorSetScreen() {
@@ -140,15 +135,10 @@ void GcdScreen() {
   for (;;) {
     kit::ClearWorkArea();
     kit::BlankRun(kEscHintColumn, 2, kEscHintLength);
-    ClearStatusLine();
+    kit::StatusLine("");
     kit::TitleBar(6, 2, 1, 14, " GGT-BESTIMMUNG ");
-    Write(InlineAt(10, 8), InlineAttr(kWhiteAttr),
-          "E i n g a b e  von  zwei  maximal  9-stelligen Zahlen.", InlineAt(10, 10),
-          "1. Z a h l :   ", InlineAt(50, 10), "2. Z a h l :   ");
-    const int32_t a = ReadPositiveNumber(25, 10, 9, RefuseOnStatusLine);
-    ClearStatusLine();
-    const int32_t b = ReadPositiveNumber(65, 10, 9, RefuseOnStatusLine);
-    ClearStatusLine();
+    int32_t a = 0, b = 0;
+    ReadNumberPair(a, b);
 
     const int64_t g = fractions::GcdLong(a, b);
     {

@@ -84,13 +84,8 @@ void LcmScreen() {
     kit::BlankRun(kEscHintColumn, 2, kEscHintLength);
     kit::BlankRun(35, 25, 25);
     kit::TitleBar(6, 2, 1, 14, " KGV-BESTIMMUNG ");
-    Write(InlineAt(10, 8), InlineAttr(kWhiteAttr),
-          "E i n g a b e  von  zwei  maximal  9-stelligen Zahlen.", InlineAt(10, 10),
-          "1. Z a h l :   ", InlineAt(50, 10), "2. Z a h l :   ");
-    const int32_t a = ReadPositiveNumber(25, 10, 9, RefuseOnStatusLine);
-    kit::StatusLine("");
-    const int32_t b = ReadPositiveNumber(65, 10, 9, RefuseOnStatusLine);
-    kit::StatusLine("");
+    int32_t a = 0, b = 0;
+    ReadNumberPair(a, b);
 
     const int32_t lcm = fractions::LcmLong(a, b);
     {
