@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "divisors/positive_entry.h"
 #include "kit/app_frame.h"
 #include "kit/colours.h"
 #include "kit/entry_fields.h"
@@ -137,13 +138,10 @@ void PrimeFactorisation() {
     kit::StatusLine(kNineDigitPrompt);
     Write(InlineAt(5, 5), InlineAttr(kit::kTaskBarAttr), " Zerlegungszahl: ", InlineAttr(workAttr));
 
-    int32_t n = 0;
-    for (;;) {
-      kit::ReadSignedField(23, 5, 9, n);
-      if (n > 0) break;
-      Write(InlineAt(10, 7), InlineAttr(kit::Attr(kit::kLightRed, kit::kBrown, true)),
-            "Zahl muß  p o s i t i v  sein !", InlineAttr(workAttr));
-    }
+    const int32_t n = divisors::ReadPositiveNumber(
+        23, 5, 9,
+        divisors::RefusalAt(10, 7, InlineAttr(kit::Attr(kit::kLightRed, kit::kBrown, true)),
+                            workAttr));
     kit::BlankRun(10, 7, 35);
     Write(InlineAttr(kit::kWhite));
     kit::StatusLine(" Ich  r e c h n e  . . .");
