@@ -25,7 +25,6 @@ using kit::Write;
 
 constexpr uint8_t kWhiteAttr = kit::Attr(kit::kWhite);                // 15
 constexpr uint8_t kResultAttr = kit::Attr(kit::kWhite, kit::kGreen);  // 47
-constexpr int kEscHintColumn = 65, kEscHintLength = 14;
 
 // A full page asks whether to go on; true when the pupil aborts with Esc. Otherwise the
 // page is cleared from restartRow on and the cursor waits at the restart position.
@@ -115,7 +114,7 @@ bool ShowEuclidTable(const std::vector<EuclidStep>& steps) {
 void DivisorSetScreen() {
   for (;;) {
     kit::ClearWorkArea();
-    kit::BlankRun(kEscHintColumn, 2, kEscHintLength);
+    kit::ClearEscHint();
     kit::TitleBar(2, 2, 5, 14, "TEILERMENGE");
     Write(InlineAt(10, 5), InlineAttr(kWhiteAttr), "T (         )");
     DivisorTee(15);
@@ -134,7 +133,7 @@ void DivisorSetScreen() {
 void GcdScreen() {
   for (;;) {
     kit::ClearWorkArea();
-    kit::BlankRun(kEscHintColumn, 2, kEscHintLength);
+    kit::ClearEscHint();
     kit::StatusLine("");
     kit::TitleBar(6, 2, 1, 14, " GGT-BESTIMMUNG ");
     int32_t a = 0, b = 0;
@@ -155,7 +154,7 @@ void GcdScreen() {
 void EuclidScreen() {
   for (;;) {
     kit::ClearWorkArea();
-    kit::BlankRun(kEscHintColumn, 2, kEscHintLength);
+    kit::ClearEscHint();
     kit::TitleBar(2, 1, 5, 14, " EUKLID-ALGORITHMUS ");
     EuclidExplanation();
     Write(InlineAt(4, 4), InlineAttr(kWhiteAttr), "a=", InlineAt(19, 4), "b=");

@@ -26,7 +26,6 @@ constexpr uint8_t kIntersectionAttr = kit::Attr(kit::kYellow, kit::kLightGrey); 
 constexpr uint8_t kGreyRefusalAttr = kit::Attr(kit::kRed, kit::kLightGrey, true);  // 244
 constexpr uint8_t kNumberBarAttr = kit::Attr(kit::kWhite, kit::kBlue);             // 31
 constexpr uint8_t kHeadingAttr = kit::Attr(kit::kWhite, kit::kGreen);              // 47
-constexpr int kEscHintColumn = 65, kEscHintLength = 14;
 
 void MultipleSetsExplanation() {
   kit::WindowScope window;
@@ -49,7 +48,7 @@ void ShowMultiples(int column, int row, int32_t c) {
 
 void MultipleSetsScreen() {
   for (;;) {
-    kit::BlankRun(kEscHintColumn, 2, kEscHintLength);
+    kit::ClearEscHint();
     Write(InlineAttr(kGreyAttr));
     kit::ClearWorkArea();
     kit::TitleBar(2, 2, 5, 14, "VIELFACHMENGEN");
@@ -81,7 +80,7 @@ void MultipleSetsScreen() {
 void LcmScreen() {
   for (;;) {
     kit::ClearWorkArea();
-    kit::BlankRun(kEscHintColumn, 2, kEscHintLength);
+    kit::ClearEscHint();
     kit::BlankRun(35, 25, 25);
     kit::TitleBar(6, 2, 1, 14, " KGV-BESTIMMUNG ");
     int32_t a = 0, b = 0;

@@ -19,6 +19,10 @@ void WriteEscHint() {
   Write(InlineAt(65, 2), InlineColour(kWhite), "<ESC>= Zurück");
 }
 
+void ClearEscHint() {
+  BlankRun(65, 2, 14);
+}
+
 void ClearWorkArea() {
   ClearArea(2, 4, 78, 20);
 }

@@ -8,6 +8,8 @@ namespace kit {
 void AppFrame(int attribute, bool withEscHint);
 // "<ESC>= Zurück" at (65, 2) in white.
 void WriteEscHint();
+// Blanks over the Esc hint (14 columns from (65, 2)) in the current attribute.
+void ClearEscHint();
 // Clears columns 2-79, rows 4-23 in the current background.
 void ClearWorkArea();
 

@@ -17,9 +17,6 @@
 namespace kit {
 namespace {
 
-constexpr int kEscHintColumn = 65;
-constexpr int kEscHintLength = 14;
-
 // Runs the problems against the clock; returns the points and sets the elapsed seconds.
 Points RunProblems(TrainingSeries& series, int count, double& elapsedSeconds) {
   Points total;
@@ -66,7 +63,7 @@ void RunTrainingSeries(TrainingSeries& series) {
     if (grading == kEsc) return;
     series.DrawBanner();
     if (!WaitForStart()) return;
-    BlankRun(kEscHintColumn, 2, kEscHintLength);  // the Esc hint: there is no way out now
+    ClearEscHint();  // there is no way out now
     series.BeginProblems();
 
     double elapsed = 0;
