@@ -12,13 +12,14 @@
 
 #include "kit/app_frame.h"
 #include "kit/keys.h"
-#include "platform/cp437.h"
+#include "kit/test_screen.h"
 #include "platform/random.h"
 #include "platform/test_console.h"
 
 namespace arithmetic {
 namespace {
 
+using kit::testing::ExpectCells;
 using platform::TestConsole;
 
 constexpr TimesTableType kTypes[] = {TimesTableType::kMultiplication, TimesTableType::kDivision,
@@ -202,37 +203,25 @@ TEST_F(TimesTableTrainingTest, SettingsScreenShowsTheExplanationAndIgnoresOtherK
   EXPECT_EQ(console.Text(26, 2, 1), "E");  // a bar of 36 columns from column 22
   EXPECT_EQ(console.Attr(26, 2), 0x5E);
   EXPECT_EQ(console.Attr(22, 2) >> 4, 5);
-  const struct {
-    int column, row;
-    std::string text;
-    int attr;
-  } cells[] = {
-      {29, 7, "<  E r k l ä r u n g  >", 63},
-      {13, 9, "Stufe 1  ────>  \"Kleines  Einmaleins\"    bis  10  x  10", 63},
-      {13, 11, "Stufe 2  ────>  \"Mittleres Einmaleins\"   bis  10  x  20", 63},
-      {13, 13, "Stufe 3  ────>   \"Großes  Einmaleins\"    bis  20  x  20", 63},
-      {19, 15, "Typ (1)", 0x3E},
-      {37, 15, "Typ (3)", 0x3E},
-      {54, 15, "Typ (2)", 0x3E},
-      {35, 17, " vermischt ", 30},
-      {17, 17, "7  *  8  =  ", 63},
-      {29, 17, " ? ", 116},
-      {51, 17, "56  :  7  =  ", 63},
-      {64, 17, " ? ", 116},
-      {16, 18, "12  *  6  =  ", 63},
-      {50, 18, "108  :  9  =  ", 63},
-      {64, 18, " ? ", 116},
-      {11, 20, " M a l - A u f g a b e n ", 30},
-      {42, 20, " D u r c h - A u f g a b e n ", 30},
-      {3, 4, "Schwierigkeitsstufe ( 1..3 ):", 15},
-      {40, 4, "Typ:", 15},
-  };
-  for (const auto& cell : cells) {
-    SCOPED_TRACE(cell.text);
-    const int length = static_cast<int>(platform::CountCodePoints(cell.text));
-    EXPECT_EQ(console.Text(cell.column, cell.row, length), cell.text);
-    EXPECT_EQ(console.Attr(cell.column, cell.row), cell.attr);
-  }
+  ExpectCells(console, {{29, 7, "<  E r k l ä r u n g  >", 63},
+                        {13, 9, "Stufe 1  ────>  \"Kleines  Einmaleins\"    bis  10  x  10", 63},
+                        {13, 11, "Stufe 2  ────>  \"Mittleres Einmaleins\"   bis  10  x  20", 63},
+                        {13, 13, "Stufe 3  ────>   \"Großes  Einmaleins\"    bis  20  x  20", 63},
+                        {19, 15, "Typ (1)", 0x3E},
+                        {37, 15, "Typ (3)", 0x3E},
+                        {54, 15, "Typ (2)", 0x3E},
+                        {35, 17, " vermischt ", 30},
+                        {17, 17, "7  *  8  =  ", 63},
+                        {29, 17, " ? ", 116},
+                        {51, 17, "56  :  7  =  ", 63},
+                        {64, 17, " ? ", 116},
+                        {16, 18, "12  *  6  =  ", 63},
+                        {50, 18, "108  :  9  =  ", 63},
+                        {64, 18, " ? ", 116},
+                        {11, 20, " M a l - A u f g a b e n ", 30},
+                        {42, 20, " D u r c h - A u f g a b e n ", 30},
+                        {3, 4, "Schwierigkeitsstufe ( 1..3 ):", 15},
+                        {40, 4, "Typ:", 15}});
   EXPECT_EQ(console.Text(6, 7, 1), " ");  // the panel's frame starts one column in
   EXPECT_EQ(console.Text(7, 7, 1), "┌");
   EXPECT_EQ(kept[25].find("B i t t e   w ä h l e n  . . . "), 0u);

@@ -73,13 +73,6 @@ class WrittenMultiplicationSeries : public kit::TrainingSeries {
   std::vector<ProblemPlace> places_;
 };
 
-// The number formed by an entry's places.
-long long EntryValue(const std::string& typed) {
-  long long value = 0;
-  for (char digit : typed) value = value * 10 + (digit - '0');
-  return value;
-}
-
 }  // namespace
 
 int MultiplicationErrors(int wrongPartials, int productMismatches, int places) {
@@ -117,7 +110,7 @@ kit::Points AskMultiplicationProblem(const teacher::MultiplicationProblem& probl
     for (int k = 1; k <= b; ++k) {
       const int digit = multiplier.at(sheet.MultiplierPlace(k) - 1) - '0';
       const std::string typed = ReadAnswerDigits(sheet.PartialUnits(k), sheet.PartialRow(k), a + 1);
-      if (EntryValue(typed) != static_cast<long long>(problem.multiplicand) * digit)
+      if (std::stoll(typed) != static_cast<long long>(problem.multiplicand) * digit)
         wrongRows.push_back(sheet.PartialRow(k));
     }
     // One column further left than the teacher's line.

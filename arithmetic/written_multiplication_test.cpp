@@ -8,7 +8,6 @@
 #include "arithmetic/written_training.h"
 #include "kit/keys.h"
 #include "kit/test_screen.h"
-#include "platform/cp437.h"
 #include "platform/test_console.h"
 #include "teacher/worksheet.h"
 
@@ -17,6 +16,8 @@ namespace {
 
 using kit::kEnter;
 using kit::kEsc;
+using kit::testing::Cell;
+using kit::testing::ExpectCells;
 using kit::testing::Script;
 using platform::TestConsole;
 
@@ -55,11 +56,6 @@ TEST(MultiplicationErrors, CappedAtTheProductPlacesInTotal) {
 
 // One problem with its first factor from column 5 on row 6 and the rule on row 7.
 TEST(AskMultiplicationProblem, EntriesAndMarksBySchemaType) {
-  struct Cell {
-    int column, row;
-    std::string text;
-    int attr;
-  };
   const struct {
     const char* name;
     teacher::MultiplicationProblem problem;
@@ -156,13 +152,7 @@ TEST(AskMultiplicationProblem, EntriesAndMarksBySchemaType) {
     const int places =
         static_cast<int>(c.problem.multiplicandText.size() + c.problem.multiplierText.size());
     EXPECT_EQ(console.Text(5, 7, 3 * places + 3), teacher::Rule(3 * places + 3));
-    for (const Cell& cell : c.cells) {
-      SCOPED_TRACE(::testing::Message() << cell.column << ", " << cell.row);
-      EXPECT_EQ(console.Text(cell.column, cell.row,
-                             static_cast<int>(platform::CountCodePoints(cell.text))),
-                cell.text);
-      EXPECT_EQ(console.Attr(cell.column, cell.row), cell.attr);
-    }
+    ExpectCells(console, c.cells);
     EXPECT_EQ(console.screen().attribute(), 15);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
@@ -186,27 +176,14 @@ TEST_F(WrittenMultiplicationTest, ChoiceScreenOffersTheFourthType) {
             std::string::npos);
   EXPECT_EQ(settingsRow,
             "  Stellen Multiplikand 2..5:3  Multiplikator 1..4:2  Typ:4  Benotung (J/N):  N");
-  const struct {
-    int column, row;
-    std::string text;
-    int attr;
-  } cells[] = {
-      {28, 6, "< S c h e m a - W a h l >", 63},
-      {15, 11, "Typ (1)", 0x3E},
-      {59, 11, "Typ (3)", 0x3E},
-      {13, 20, "Typ (4)", 0x3E},
-      {20, 20, " -->", 63},
-      {25, 20, " Multiplikator  *  Multiplikand ", 30},
-      {9, 22, "Bitte den bevorzugten  Typ  bei den  Einstellungen  angeben!", 63},
-      {7, 23, "└", 63},  // the box of 18 rows
-  };
-  for (const auto& cell : cells) {
-    SCOPED_TRACE(cell.text);
-    EXPECT_EQ(
-        console.Text(cell.column, cell.row, static_cast<int>(platform::CountCodePoints(cell.text))),
-        cell.text);
-    EXPECT_EQ(console.Attr(cell.column, cell.row), cell.attr);
-  }
+  ExpectCells(console, {{28, 6, "< S c h e m a - W a h l >", 63},
+                        {15, 11, "Typ (1)", 0x3E},
+                        {59, 11, "Typ (3)", 0x3E},
+                        {13, 20, "Typ (4)", 0x3E},
+                        {20, 20, " -->", 63},
+                        {25, 20, " Multiplikator  *  Multiplikand ", 30},
+                        {9, 22, "Bitte den bevorzugten  Typ  bei den  Einstellungen  angeben!", 63},
+                        {7, 23, "└", 63}});  // the box of 18 rows
   EXPECT_EQ(console.Text(3, 5, 18), " Korrektur mit  [←");
   EXPECT_EQ(console.KeysLeft(), 0u);
 }

@@ -12,7 +12,6 @@
 #include "kit/app_frame.h"
 #include "kit/keys.h"
 #include "kit/test_screen.h"
-#include "platform/cp437.h"
 #include "platform/test_console.h"
 #include "teacher/worksheet.h"
 
@@ -22,6 +21,7 @@ namespace {
 using kit::kEnter;
 using kit::kEsc;
 using kit::kSpace;
+using kit::testing::ExpectCells;
 using kit::testing::Script;
 using platform::TestConsole;
 
@@ -292,35 +292,22 @@ TEST_F(WrittenTrainingTest, AdditionChoiceScreenRefusesCountsOutsideTwoToTen) {
   EXPECT_EQ(console.Text(28, 4, 27), "Schwierigkeitsstufe (1..7):");
   EXPECT_EQ(console.Attr(28, 4), 15);
   EXPECT_EQ(kept[25].find("B i t t e   w ä h l e n  . . ."), 0u);
-  const struct {
-    int column, row;
-    std::string text;
-    int attr;
-  } cells[] = {
-      {29, 8, "<  B e i s p i e l e  >", 63},
-      {12, 10, "2 Summanden", 0x3E},
-      {32, 10, "3  Summanden", 0x3E},
-      {55, 10, "4  Summanden", 0x3E},
-      {12, 11, "Stufe: 2", 0x3E},
-      {32, 11, "Stufe: 4", 0x3E},
-      {55, 11, "Stufe: 4", 0x3E},
-      {12, 13, "   6  9  7", 63},
-      {12, 14, "+  1  9  3", 63},
-      {12, 16, "   8  9  0", 63},
-      {32, 16, teacher::Rule(13), 63},
-      {32, 17, "1  8  3  4  2", 63},
-      {55, 13, "      2  9  7", 63},
-      {55, 16, "+  3  8  8  0", 63},
-      {55, 17, teacher::Rule(13), 63},
-      {55, 18, "   6  0  2  4", 63},
-  };
-  for (const auto& cell : cells) {
-    SCOPED_TRACE(cell.text);
-    EXPECT_EQ(
-        console.Text(cell.column, cell.row, static_cast<int>(platform::CountCodePoints(cell.text))),
-        cell.text);
-    EXPECT_EQ(console.Attr(cell.column, cell.row), cell.attr);
-  }
+  ExpectCells(console, {{29, 8, "<  B e i s p i e l e  >", 63},
+                        {12, 10, "2 Summanden", 0x3E},
+                        {32, 10, "3  Summanden", 0x3E},
+                        {55, 10, "4  Summanden", 0x3E},
+                        {12, 11, "Stufe: 2", 0x3E},
+                        {32, 11, "Stufe: 4", 0x3E},
+                        {55, 11, "Stufe: 4", 0x3E},
+                        {12, 13, "   6  9  7", 63},
+                        {12, 14, "+  1  9  3", 63},
+                        {12, 16, "   8  9  0", 63},
+                        {32, 16, teacher::Rule(13), 63},
+                        {32, 17, "1  8  3  4  2", 63},
+                        {55, 13, "      2  9  7", 63},
+                        {55, 16, "+  3  8  8  0", 63},
+                        {55, 17, teacher::Rule(13), 63},
+                        {55, 18, "   6  0  2  4", 63}});
   // The accepted count and the level in light cyan, then the grading question.
   EXPECT_EQ(console.Text(22, 4, 2), "3 ");
   EXPECT_EQ(console.Attr(22, 4), 11);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kit/app_frame.h"
+#include "kit/test_screen.h"
 #include "platform/cp437.h"
 #include "platform/screen_model.h"
 #include "platform/test_console.h"
@@ -39,24 +40,7 @@ class ScreenTest : public ::testing::Test {
   platform::ScreenModel kept;
 };
 
-// A text expected at a screen position with the attribute of its first cell (-1: any).
-struct Cell {
-  int column, row;
-  std::string text;
-  int attr = -1;
-};
-
-// Checks the cells on the console's screen.
-inline void ExpectCells(const platform::TestConsole& console, std::initializer_list<Cell> cells) {
-  for (const Cell& cell : cells) {
-    const int count = static_cast<int>(platform::CountCodePoints(cell.text));
-    EXPECT_EQ(console.Text(cell.column, cell.row, count), cell.text)
-        << "at " << cell.column << "," << cell.row;
-    if (cell.attr >= 0) {
-      EXPECT_EQ(console.Attr(cell.column, cell.row), cell.attr)
-          << "at " << cell.column << "," << cell.row;
-    }
-  }
-}
+using kit::testing::Cell;
+using kit::testing::ExpectCells;
 
 }  // namespace divisors::testing

@@ -1,12 +1,16 @@
-// Helpers for the kit's screen tests: key scripts and a filled screen.
+// Helpers for the screen tests: key scripts, a filled screen and expected cells.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/screen_model.h"
+#include "platform/test_console.h"
 
 namespace kit::testing {
 
@@ -39,6 +43,26 @@ inline void FillScreen(platform::ScreenModel& screen, char code, uint8_t attr = 
   for (int row = 1; row <= platform::kScreenRows; ++row)
     for (int column = 1; column <= platform::kScreenColumns; ++column)
       screen.At(column, row) = {static_cast<uint8_t>(code), attr};
+}
+
+// A text expected at a screen position with the attribute of its first cell (-1: any).
+struct Cell {
+  int column, row;
+  std::string text;
+  int attr = -1;
+};
+
+// Checks the cells on the console's screen.
+inline void ExpectCells(const platform::TestConsole& console, const std::vector<Cell>& cells) {
+  for (const Cell& cell : cells) {
+    const int count = static_cast<int>(platform::CountCodePoints(cell.text));
+    EXPECT_EQ(console.Text(cell.column, cell.row, count), cell.text)
+        << "at " << cell.column << "," << cell.row;
+    if (cell.attr >= 0) {
+      EXPECT_EQ(console.Attr(cell.column, cell.row), cell.attr)
+          << "at " << cell.column << "," << cell.row;
+    }
+  }
 }
 
 }  // namespace kit::testing
