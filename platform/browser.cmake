@@ -1,22 +1,12 @@
 # The platform layer of the web page: each program a WebAssembly module of its own
 # (MODULARIZE, exported as ZorbixProgram_<name>) that blocks with ASYNCIFY.
 
-add_library(zorbix_platform
-  cp437.cpp
-  screen_model.cpp
-  console.cpp
-  random.cpp
-  heap_budget.cpp
-  local_time.cpp
-  program_path.cpp
-  browser_program_start.cpp
-)
+add_library(zorbix_platform ${platform_sources} browser_program_start.cpp)
 
 # The back end that every program links: the same key decoder and renderer as
 # on the terminal.
 add_library(zorbix_terminal
-  key_decoder.cpp
-  terminal_renderer.cpp
+  ${back_end_sources}
   browser_console.cpp
   browser_js_page.cpp
   browser_program_main.cpp

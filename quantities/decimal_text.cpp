@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
+#include "kit/entry_fields.h"
+
 namespace quantities {
 
 std::string NormalizeDecimalText(std::string_view text) {
   std::string result(text.substr(std::min(text.find_first_not_of('0'), text.size())));
   if (result.empty() || result.front() == '.') result.insert(result.begin(), '0');
-  if (result.find('.') != std::string::npos) {
-    while (result.back() == '0') result.pop_back();  // the point stops it
-    if (result.back() == '.') result.pop_back();
-  }
-  return result;
+  return kit::CleanedDecimalText(result);
 }
 
 std::string ScaledDecimalText(int64_t amount, int decimals) {

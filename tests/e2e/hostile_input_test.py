@@ -3,17 +3,16 @@ damaged or changed lesson files, a system without /proc, a tiny window."""
 
 import os
 import shutil
-import tempfile
 import time
 import unittest
 
-from tmux_terminal import GREETING, TmuxTerminal, marked_item
+from tmux_terminal import (GREETING, MAIN_MENU, SuiteCopy, TmuxTerminal, marked_item, scratch_dir,
+                           to_main_menu)
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 ZORBIX = os.path.join(OUT_DIR, "zorbix")
 FIXTURE = os.environ.get("ZORBIX_FIXTURE_MODULE", "")
 FAULTS = os.environ.get("ZORBIX_FAULT_INJECTION", "")
-MAIN_MENU = "H  A  U  P  T  M  E  N  U  E"
 FAREWELL_QUESTION = "V E R L A S S E N ?"
 FILE_ERROR = "Z u g r i f f   auf  T e x t d a t e i"
 
@@ -22,12 +21,6 @@ def start(test, command=ZORBIX, cwd=OUT_DIR, **options):
     term = TmuxTerminal(command, cwd=cwd, **options)
     test.addCleanup(term.close)
     return term
-
-
-def to_main_menu(term):
-    term.wait_for(GREETING)
-    term.send("Space")
-    term.wait_for(MAIN_MENU)
 
 
 def back_to_greeting(term):
@@ -110,23 +103,6 @@ class TooSmallWindow(unittest.TestCase):
         term.wait_for(GREETING)
 
 
-class Suite:
-    """A copy of the installed suite in a folder of its own."""
-
-    def __init__(self, modules=()):
-        self.dir = tempfile.mkdtemp(prefix="zorbix-suite-")
-        for name in ("zorbix", "THEMEN.ASC", "INFO.ASC"):
-            shutil.copy2(os.path.join(OUT_DIR, name), self.dir)
-        for module in modules:
-            shutil.copy2(FIXTURE, os.path.join(self.dir, module))
-
-    def path(self, name):
-        return os.path.join(self.dir, name)
-
-    def remove(self):
-        shutil.rmtree(self.dir, ignore_errors=True)
-
-
 def read(path):
     with open(path, "rb") as f:
         return f.read()
@@ -139,9 +115,7 @@ def write(path, data):
 
 class LessonFiles(unittest.TestCase):
     def suite(self):
-        suite = Suite()
-        self.addCleanup(suite.remove)
-        return suite
+        return SuiteCopy(self, OUT_DIR)
 
     def information_text(self, damage):
         """What F2 at the greeting shows with a damaged INFO.ASC."""
@@ -199,10 +173,8 @@ class LessonFiles(unittest.TestCase):
 
 class WithoutProc(unittest.TestCase):
     def test_lessons_and_modules_beside_the_program_are_found(self):
-        suite = Suite(modules=("pelko2",))
-        self.addCleanup(suite.remove)
-        elsewhere = tempfile.mkdtemp(prefix="zorbix-cwd-")
-        self.addCleanup(shutil.rmtree, elsewhere, True)
+        suite = SuiteCopy(self, OUT_DIR, FIXTURE, modules=("pelko2",))
+        elsewhere = scratch_dir(self, "zorbix-cwd-")
         # Started by a relative path, from another directory, with /proc unreadable.
         relative = os.path.relpath(suite.path("zorbix"), elsewhere)
         term = start(self, f"LD_PRELOAD={FAULTS} ZORBIX_HIDE_PROC=1 {relative}", cwd=elsewhere)

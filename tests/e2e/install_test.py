@@ -5,7 +5,8 @@ import os
 import subprocess
 import unittest
 
-from installed_suite import BUILD_DIR, CMAKE, check_layout, run_once, scratch_dir
+from installed_suite import BUILD_DIR, CMAKE, check_layout, run_once
+from tmux_terminal import scratch_dir
 
 
 def install(prefix, destdir=None):

@@ -2,10 +2,8 @@
 meets it: the zorbix command started from an unrelated directory."""
 
 import os
-import shutil
-import tempfile
 
-from tmux_terminal import TmuxTerminal
+from tmux_terminal import GREETING, MAIN_MENU, TmuxTerminal, scratch_dir
 
 BUILD_DIR = os.environ.get("ZORBIX_BUILD_DIR", "")
 CMAKE = os.environ.get("ZORBIX_CMAKE", "cmake")
@@ -21,12 +19,6 @@ INSTALLED_FILES = (
     "share/man/man6/zorbix.6.gz",
     "share/applications/zorbix.desktop",
 )
-
-
-def scratch_dir(test, prefix):
-    path = tempfile.mkdtemp(prefix=prefix)
-    test.addCleanup(shutil.rmtree, path, True)
-    return path
 
 
 def check_layout(test, prefix):
@@ -47,14 +39,14 @@ def run_once(test, prefix):
     elsewhere = scratch_dir(test, "zorbix-cwd-")
     term = TmuxTerminal(os.path.join(prefix, "bin/zorbix"), cwd=elsewhere)
     test.addCleanup(term.close)
-    term.wait_for("W e i t e r  mit . . . <TASTE>")
+    term.wait_for(GREETING)
     test.assertIn("B  E  G  R  Ü  S  S  U  N  G", term.screen())
     term.send("F2")
     term.wait_for("Text-Seite:")
     test.assertIn("W I L L K O M M E N   B E I   Z O R B I X !", term.screen())
     test.assertNotIn("F  E  H  L  E  R", term.screen())
     term.send("Escape")
-    term.wait_for("H  A  U  P  T  M  E  N  U  E")
+    term.wait_for(MAIN_MENU)
     term.send("Escape")
     term.wait_for("V E R L A S S E N ?")
     term.send("j")

@@ -8,7 +8,8 @@ import sys
 import tempfile
 import unittest
 
-from installed_suite import BUILD_DIR, CPACK, INSTALLED_FILES, check_layout, run_once, scratch_dir
+from installed_suite import BUILD_DIR, CPACK, INSTALLED_FILES, check_layout, run_once
+from tmux_terminal import scratch_dir
 
 SKIPPED = 77  # the return code CTest reports as skipped
 

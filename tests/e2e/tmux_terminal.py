@@ -2,6 +2,7 @@
 server; tests type keys and read the screen as a person would."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import time
@@ -174,14 +175,41 @@ EVALUATION = "B e w e r t u n g"
 NEW_CALCULATION = "N e u e  Berechnung mit . . . <LEER>"
 
 
+def to_main_menu(term):
+    """Once the greeting shows: Space, and the main menu."""
+    term.wait_for(GREETING)
+    term.send("Space")
+    term.wait_for(MAIN_MENU)
+
+
 def start_at_main_menu(test, out_dir):
     """ZORBIX from out_dir, past the greeting to the main menu; closed when test ends."""
     term = TmuxTerminal(os.path.join(out_dir, "zorbix"), cwd=out_dir)
     test.addCleanup(term.close)
-    term.wait_for(GREETING)
-    term.send("Space")
-    term.wait_for(MAIN_MENU)
+    to_main_menu(term)
     return term
+
+
+def scratch_dir(test, prefix):
+    """A new empty folder, removed with its contents when test ends."""
+    path = tempfile.mkdtemp(prefix=prefix)
+    test.addCleanup(shutil.rmtree, path, True)
+    return path
+
+
+class SuiteCopy:
+    """The program and lesson files of out_dir in a folder of their own, with the fixture
+    module under each of the names in modules; removed when test ends."""
+
+    def __init__(self, test, out_dir, fixture="", modules=()):
+        self.dir = scratch_dir(test, "zorbix-suite-")
+        for name in ("zorbix", "THEMEN.ASC", "INFO.ASC"):
+            shutil.copy2(os.path.join(out_dir, name), self.dir)
+        for module in modules:
+            shutil.copy2(fixture, os.path.join(self.dir, module))
+
+    def path(self, name):
+        return os.path.join(self.dir, name)
 
 
 def poll(term, read, accept=bool, tries=300):

@@ -7,8 +7,8 @@ quotient digit by digit with the differences and the digits brought down."""
 import os
 import unittest
 
-from tmux_terminal import (NEW_CALCULATION, TmuxTerminal, escape_to_menu, evaluation,
-                           marked_item, start_at_main_menu, wait_until)
+from tmux_terminal import (NEW_CALCULATION, escape_to_menu, evaluation, start_at_main_menu,
+                           wait_until)
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 RULE = "─" * 7
@@ -81,12 +81,10 @@ class WrittenAddition(unittest.TestCase):
                        column=20, first_row=5, count=9)
 
 
-def start_series(term, item, settings):
-    """From the greeting to the first problem of the written-arithmetic menu's item,
+def start_series(test, item, settings):
+    """ZORBIX from the greeting to the first problem of the written-arithmetic menu's item,
     with grading."""
-    term.wait_for("W e i t e r  mit . . . <TASTE>")
-    term.send("Space")
-    term.wait_for("H  A  U  P  T  M  E  N  U  E")
+    term = start_at_main_menu(test, OUT_DIR)
     term.type("2")
     term.wait_for("TRAINING    D I V I S I O N")
     term.type(str(item))
@@ -98,6 +96,7 @@ def start_series(term, item, settings):
     term.wait_for("Achtung,  fertig,   l o s")
     term.send("Space")
     term.wait_for("die  Z e i t  läuft !")
+    return term
 
 
 def worked_division_keys(dividend, divisor):
@@ -129,18 +128,14 @@ def send_keys(term, keys):
 
 
 def leave_to_menu(test, term, item):
-    term.wait_for("N e u e  Berechnung mit . . . <LEER>", timeout=20)
-    term.send("Escape")
-    term.wait_for("S C H R I F T L I C H E S", timeout=5)
-    term.wait_for("TRAINING    D I V I S I O N")
-    test.assertEqual(marked_item(term, column=20, first_row=5, count=9), item)
+    term.wait_for(NEW_CALCULATION, timeout=20)
+    escape_to_menu(test, term, ("S C H R I F T L I C H E S", "TRAINING    D I V I S I O N"), item,
+                   column=20, first_row=5, count=9)
 
 
 class WrittenMultiplication(unittest.TestCase):
     def test_graded_series_of_type_1_with_two_by_one_digits(self):
-        term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
-        self.addCleanup(term.close)
-        start_series(term, 8, ["2", "1", "1"])
+        term = start_series(self, 8, ["2", "1", "1"])
         self.assertIn("Korrektur mit  [←]", term.row(5))
 
         enter_only = 6
@@ -172,8 +167,7 @@ class WrittenMultiplication(unittest.TestCase):
                 wait_until(term, lambda: cells(term, row + 2, column - 3, 9),
                      lambda t: t == " Richtig ", f"right mark of problem {problem}")
 
-        term.wait_for("B e w e r t u n g")
-        screen = term.screen()
+        screen = evaluation(term)
         self.assertIn(" Stellen ( 2 x 1 )", term.row(4))
         # Eleven products right, 3 points each.
         self.assertIn(f"{36 - lost} von 36 Punkten wurden in  ", screen)
@@ -185,9 +179,7 @@ class WrittenMultiplication(unittest.TestCase):
 
 class WrittenDivision(unittest.TestCase):
     def test_graded_series_of_three_by_one_digits_on_two_pages(self):
-        term = TmuxTerminal(os.path.join(OUT_DIR, "zorbix"), cwd=OUT_DIR)
-        self.addCleanup(term.close)
-        start_series(term, 9, ["1", "3"])
+        term = start_series(self, 9, ["1", "3"])
         self.assertIn("Korrektur  mit  [←]  oder  [Ziffer]", term.row(5))
 
         for problem in range(1, 9):
@@ -211,8 +203,7 @@ class WrittenDivision(unittest.TestCase):
                 self.assertNotIn("Weiter mit .. <RET>", term.screen())
 
         # No page prompt after the last problem: the evaluation follows without a key.
-        term.wait_for("B e w e r t u n g")
-        screen = term.screen()
+        screen = evaluation(term)
         self.assertIn(" Stellen ( 3 : 1 )", term.row(4))
         self.assertIn("32 von 32 Punkten wurden in  ", screen)
         self.assertIn("abzüglich einer Zeitstrafe von  0 Punkt(en)!", screen)

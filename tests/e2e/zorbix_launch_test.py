@@ -3,34 +3,17 @@
 import os
 import shutil
 import subprocess
-import tempfile
 import unittest
 
-from tmux_terminal import MARKER, TmuxTerminal, marked_item
+from tmux_terminal import MARKER, SuiteCopy, TmuxTerminal, marked_item, scratch_dir
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 FIXTURE = os.environ.get("ZORBIX_FIXTURE_MODULE", "")
 
 
-class Suite:
-    """A copy of the installed suite in a folder of its own."""
-
-    def __init__(self, modules=()):
-        self.dir = tempfile.mkdtemp(prefix="zorbix-suite-")
-        for name in ("zorbix", "THEMEN.ASC", "INFO.ASC"):
-            shutil.copy2(os.path.join(OUT_DIR, name), self.dir)
-        for module in modules:
-            shutil.copy2(FIXTURE, os.path.join(self.dir, module))
-
-    def remove(self):
-        shutil.rmtree(self.dir, ignore_errors=True)
-
-
 class ZorbixLaunch(unittest.TestCase):
     def suite(self, modules=()):
-        suite = Suite(modules)
-        self.addCleanup(suite.remove)
-        return suite
+        return SuiteCopy(self, OUT_DIR, FIXTURE, modules)
 
     def start(self, suite, cwd):
         term = TmuxTerminal(os.path.join(suite.dir, "zorbix"), cwd=cwd)
@@ -40,8 +23,7 @@ class ZorbixLaunch(unittest.TestCase):
 
     def test_greeting_and_information_text_from_another_directory(self):
         suite = self.suite()
-        elsewhere = tempfile.mkdtemp(prefix="zorbix-cwd-")
-        self.addCleanup(shutil.rmtree, elsewhere, True)
+        elsewhere = scratch_dir(self, "zorbix-cwd-")
         term = self.start(suite, elsewhere)
         screen = term.screen()
         self.assertIn("B  E  G  R  Ü  S  S  U  N  G", screen)
@@ -61,8 +43,7 @@ class ZorbixLaunch(unittest.TestCase):
 
     def test_missing_module_shows_error_and_planted_one_is_not_run(self):
         suite = self.suite()
-        planted = tempfile.mkdtemp(prefix="zorbix-planted-")
-        self.addCleanup(shutil.rmtree, planted, True)
+        planted = scratch_dir(self, "zorbix-planted-")
         # A program of the module's name in the working directory must not be run.
         shutil.copy2(FIXTURE, os.path.join(planted, "pelko3"))
         term = self.start(suite, planted)

@@ -6,7 +6,7 @@ import signal
 import time
 import unittest
 
-from tmux_terminal import TmuxTerminal, marked_item, process_alive
+from tmux_terminal import TmuxTerminal, marked_item, process_alive, to_main_menu
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 ZORBIX = os.path.join(OUT_DIR, "zorbix")
@@ -18,14 +18,9 @@ class ZorbixSpine(unittest.TestCase):
         self.addCleanup(term.close)
         return term
 
-    def to_main_menu(self, term):
-        term.wait_for("W e i t e r  mit . . . <TASTE>")
-        term.send("Space")
-        term.wait_for("H  A  U  P  T  M  E  N  U  E")
-
     def test_menu_farewell_and_final_screen(self):
         term = self.start()
-        self.to_main_menu(term)
+        to_main_menu(term)
         self.assertIn("G R U N D R E C H N E N", term.row(5))
         self.assertIn("W A H R S C H E I N L I C H K E I T", term.row(21))
         self.assertEqual(marked_item(term), 1)
@@ -54,7 +49,7 @@ class ZorbixSpine(unittest.TestCase):
         term.settle()
         self.assertIn("V E R L A S S E N ?", term.screen())
         term.send("n")
-        self.to_main_menu(term)
+        to_main_menu(term)
         self.assertEqual(marked_item(term), 1)
 
         term.send("Escape")
@@ -84,7 +79,7 @@ class ZorbixSpine(unittest.TestCase):
 
     def test_closed_terminal_leaves_no_process(self):
         term = self.start()
-        self.to_main_menu(term)
+        to_main_menu(term)
         pid = term.program_pid()
         term.close()
         deadline = time.monotonic() + 10

@@ -3,21 +3,12 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { markedItem, WebSuite } from "./web_page.mjs";
-
-const GREETING = "W e i t e r  mit . . . <TASTE>";
-const MAIN_MENU = "H  A  U  P  T  M  E  N  U  E";
-
-async function toMainMenu(web) {
-  await web.waitFor(GREETING);
-  await web.press("Space");
-  await web.waitFor(MAIN_MENU);
-}
+import { GREETING, MAIN_MENU, markedItem, WebSuite } from "./web_page.mjs";
 
 test("farewell with J, final screen and Neu starten", async (t) => {
   const web = await WebSuite.open(t);
   const restart = web.page.locator("#restart");
-  await toMainMenu(web);
+  await web.toMainMenu();
   assert.ok(!(await restart.isVisible()), "no restart link while ZORBIX runs");
   const cursorShown = () =>
     web.page.evaluate(() => document.querySelector(".xterm-rows .xterm-cursor") !== null);
@@ -30,9 +21,7 @@ test("farewell with J, final screen and Neu starten", async (t) => {
   await web.settle();
   assert.ok((await web.text()).includes("V E R L A S S E N ?"));
   await web.type("n");
-  await web.waitFor(GREETING);
-  await web.press("Space");
-  await web.waitFor(MAIN_MENU);
+  await web.toMainMenu();
   await web.press("Escape");
   await web.waitFor("V E R L A S S E N ?");
   await web.type("j");

@@ -5,11 +5,9 @@ import path from "node:path";
 import { test } from "node:test";
 
 import { screenDifferences, TmuxReference } from "./tmux_reference.mjs";
-import { markedItem, WebSuite } from "./web_page.mjs";
+import { GREETING, MAIN_MENU, markedItem, WebSuite } from "./web_page.mjs";
 
 const NATIVE_DIR = process.env.ZORBIX_OUT_DIR ?? "";
-const GREETING = "W e i t e r  mit . . . <TASTE>";
-const MAIN_MENU = "H  A  U  P  T  M  E  N  U  E";
 
 async function assertSameScreen(web, terminal, what) {
   const differences = screenDifferences(await web.cells(), terminal.cells());

@@ -45,9 +45,7 @@ async function main() {
     await context.close();
   }
 
-  await suite.waitFor("W e i t e r  mit . . . <TASTE>");
-  await suite.press("Space");
-  await suite.waitFor("H  A  U  P  T  M  E  N  U  E");
+  await suite.toMainMenu();
   await suite.page.evaluate(() => {
     window.zorbixTiming.keyAt = [];
     window.zorbixTiming.changedAt = [];

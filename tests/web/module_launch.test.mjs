@@ -4,15 +4,11 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { markedItem, pageFolder, removeFolder, WebSuite } from "./web_page.mjs";
-
-const MAIN_MENU = "H  A  U  P  T  M  E  N  U  E";
+import { GREETING, MAIN_MENU, markedItem, pageFolder, removeFolder, WebSuite } from "./web_page.mjs";
 
 async function toMainMenu(t, folder) {
   const web = await WebSuite.open(t, { folder });
-  await web.waitFor("W e i t e r  mit . . . <TASTE>");
-  await web.press("Space");
-  await web.waitFor(MAIN_MENU);
+  await web.toMainMenu();
   return web;
 }
 
@@ -74,7 +70,7 @@ test("module started without the start token refuses on the terminal", async (t)
   const folder = pageFolder({ modules: ["pelko2"] });
   t.after(() => removeFolder(folder));
   const web = await WebSuite.open(t, { folder });
-  await web.waitFor("W e i t e r  mit . . . <TASTE>");
+  await web.waitFor(GREETING);
   // What a module prints reaches the terminal, and its exit code the page.
   const code = await web.page.evaluate(() => window.zorbix.host.runProgram("pelko2", ["falsch"]));
   assert.equal(code, 0);

@@ -25,9 +25,7 @@ async function until(what, check, timeout = 5000) {
 
 test("graded level one series with marks and evaluation", async (t) => {
   const web = await WebSuite.open(t);
-  await web.waitFor("W e i t e r  mit . . . <TASTE>");
-  await web.press("Space");
-  await web.waitFor("H  A  U  P  T  M  E  N  U  E");
+  await web.toMainMenu();
   await web.type("1");
   await web.waitFor("E I N M A L E I N S");
   await web.type("2");

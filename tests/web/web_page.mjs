@@ -16,6 +16,8 @@ const SERVE = path.join(here, "..", "..", "scripts", "serve-web.py");
 export const COLUMNS = 80;
 export const ROWS = 25;
 export const MARKER = "═════►";
+export const GREETING = "W e i t e r  mit . . . <TASTE>";
+export const MAIN_MENU = "H  A  U  P  T  M  E  N  U  E";
 
 // The Chromium of the system: ZORBIX_CHROMIUM, else the first one on PATH.
 function chromiumPath() {
@@ -179,6 +181,13 @@ export class WebSuite {
       await new Promise((resolve) => setTimeout(resolve, 20));
     }
     return last;
+  }
+
+  // Once the greeting shows: Space, and the main menu.
+  async toMainMenu() {
+    await this.waitFor(GREETING);
+    await this.press("Space");
+    await this.waitFor(MAIN_MENU);
   }
 
   // Playwright key names ("Space", "Enter", "Escape", "ArrowUp", "F2").
