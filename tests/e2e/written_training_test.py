@@ -136,7 +136,7 @@ def leave_to_menu(test, term, item):
 class WrittenMultiplication(unittest.TestCase):
     def test_graded_series_of_type_1_with_two_by_one_digits(self):
         term = start_series(self, 8, ["2", "1", "1"])
-        self.assertIn("Korrektur mit  [←]", term.row(5))
+        wait_until(term, lambda: term.row(5), lambda t: "Korrektur mit  [←]" in t, "legend")
 
         enter_only = 6
         for problem in range(1, 13):
@@ -173,14 +173,16 @@ class WrittenMultiplication(unittest.TestCase):
         self.assertIn(f"{36 - lost} von 36 Punkten wurden in  ", screen)
         self.assertIn("abzüglich einer Zeitstrafe von  0 Punkt(en)!", screen)
         grade = screen.split("Das entspricht der Note:  ")[1].split("║")[0].strip()
-        self.assertEqual(grade, {2: "sehr gut", 3: "sehr gut  ( minus )"}[lost])
+        # 2 or 3 of 36 points missed: grade value 1.70 or 1.89, "sehr gut" with a minus.
+        self.assertEqual(grade, "sehr gut  ( minus )")
         leave_to_menu(self, term, 8)
 
 
 class WrittenDivision(unittest.TestCase):
     def test_graded_series_of_three_by_one_digits_on_two_pages(self):
         term = start_series(self, 9, ["1", "3"])
-        self.assertIn("Korrektur  mit  [←]  oder  [Ziffer]", term.row(5))
+        wait_until(term, lambda: term.row(5), lambda t: "Korrektur  mit  [←]  oder  [Ziffer]" in t,
+                   "legend")
 
         for problem in range(1, 9):
             if problem == 5:
