@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "kit/colours.h"
-#include "kit/colours.h"
 #include "kit/file_lookup.h"
 #include "kit/keys.h"
 #include "kit/lesson_file.h"

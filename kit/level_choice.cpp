@@ -9,7 +9,7 @@
 namespace kit {
 
 int ChooseLevel(const LevelPrompt& prompt) {
-  Write(InlineAttr(Attr(kWhite)), InlineAt(3, 4), prompt.label);
+  Write(InlineAttr(kWhiteAttr), InlineAt(3, 4), prompt.label);
   StatusLine(prompt.status);
   Write(InlineColour(kLightCyan));
   const char level = WaitForSettingKey(prompt.keyColumn, 4, '1', '3');

@@ -73,9 +73,6 @@ class ProblemGrid {
   // place's row, marked at once. One point when it equals expected.
   Points AskSigned(GridPlace at, int width, int32_t expected) const;
 
-  const GridLayout& layout() const { return layout_; }
-  const AnswerMarks& marks() const { return marks_; }
-
  private:
   GridLayout layout_;
   AnswerMarks marks_;

@@ -44,7 +44,7 @@ bool WaitForStart() {
 }
 
 char AskOldOrNewSettings() {
-  Write(InlineAttr(Attr(kWhite)));
+  Write(InlineAttr(kWhiteAttr));
   WriteEscHint();
   Write(InlineAt(1, 25), " N o c h m a l   .  .  .  ? ",
         "    Mit  [A] = alten ,  [N] = neuen Einstellungen", InlineAt(27, 25));

@@ -17,6 +17,7 @@
 #include "platform/heap_budget.h"
 #include "platform/scratch_directory.h"
 #include "platform/test_console.h"
+#include "teacher/test_rows.h"
 
 namespace zorbix {
 namespace {
@@ -24,30 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using platform::TestConsole;
 
-// A row of blank cells in which texts are put at 1-based columns.
-class ExpectedRow {
- public:
-  explicit ExpectedRow(int width) : cells_(width, " ") {}
-  ExpectedRow& Put(int column, std::string_view utf8) {
-    for (size_t i = 0; i < utf8.size(); ++column) {
-      size_t length = 1;
-      while (i + length < utf8.size() &&
-             (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
-        ++length;
-      cells_.at(column - 1) = std::string(utf8.substr(i, length));
-      i += length;
-    }
-    return *this;
-  }
-  std::string Text() const {
-    std::string text;
-    for (const std::string& cell : cells_) text += cell;
-    return text;
-  }
-
- private:
-  std::vector<std::string> cells_;
-};
+// Rows compared column by column from the panel's left edge (column 1).
+using teacher::testing::ExpectedRow;
 
 struct Item {
   const char* text;
@@ -262,7 +241,7 @@ TEST(TopicMenus, EachMenuDrawsItsRowsAndColours) {
     EXPECT_EQ(console.Text(left + 1, top, 1), "╔");
     EXPECT_EQ(console.Attr(left + 1, top), frameAttr);
     EXPECT_EQ(console.Text(left, bottom, width),
-              ExpectedRow(width).Put(2, "╚" + platform::Repeated("═", width - 4) + "╝").Text());
+              ExpectedRow(1, width).Put(2, "╚" + platform::Repeated("═", width - 4) + "╝").Text());
     EXPECT_EQ(console.Attr(left + width - 2, bottom), frameAttr);
 
     const int count = static_cast<int>(menu.items.size());
@@ -270,7 +249,7 @@ TEST(TopicMenus, EachMenuDrawsItsRowsAndColours) {
       SCOPED_TRACE(i);
       const Item& item = menu.items[i - 1];
       const int row = top + menu.firstRowOffset + 2 * i - 1;
-      ExpectedRow expected(width);
+      ExpectedRow expected(1, width);
       expected.Put(2, "║").Put(width - 1, "║").Put(8, "[" + std::to_string(i) + "]");
       expected.Put(14, i == 1 ? "═════►" : "───>").Put(22, item.text);
       EXPECT_EQ(console.Text(left, row, width), expected.Text());

@@ -17,6 +17,15 @@ namespace {
 bool IsBlank(uint8_t code) {
   return code == 0 || code == ' ' || code == 255;
 }
+
+// Why the terminal could not be taken over: too few file descriptors, or anything else.
+const char* StartFailureMessage(const std::exception& error) {
+  const auto* systemError = dynamic_cast<const std::system_error*>(&error);
+  const int code = systemError ? systemError->code().value() : 0;
+  if (code == EMFILE || code == ENFILE)
+    return "Dieses Programm kann nicht starten: zu viele offene Dateien.\n";
+  return "Dieses Programm kann nicht starten: das Terminal lässt sich nicht einrichten.\n";
+}
 }  // namespace
 
 std::string LastScreenLines(const ScreenModel& screen) {
@@ -32,13 +41,6 @@ std::string LastScreenLines(const ScreenModel& screen) {
   return text;
 }
 
-std::string StartFailureMessage(const std::system_error& error) {
-  const int code = error.code().value();
-  if (code == EMFILE || code == ENFILE)
-    return "Dieses Programm kann nicht starten: zu viele offene Dateien.\n";
-  return "Dieses Programm kann nicht starten: das Terminal lässt sich nicht einrichten.\n";
-}
-
 int RunOnTerminal(const std::function<void()>& program, bool keepLastScreen, const char* argv0) {
   RememberProgramPath(argv0);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
@@ -50,12 +52,8 @@ int RunOnTerminal(const std::function<void()>& program, bool keepLastScreen, con
     std::optional<TerminalConsole> taken;
     try {
       taken.emplace(STDIN_FILENO, STDOUT_FILENO);
-    } catch (const std::system_error& error) {
-      std::fputs(StartFailureMessage(error).c_str(), stderr);
-      return 1;
-    } catch (const std::exception&) {
-      std::fputs("Dieses Programm kann nicht starten: das Terminal lässt sich nicht einrichten.\n",
-                 stderr);
+    } catch (const std::exception& error) {
+      std::fputs(StartFailureMessage(error), stderr);
       return 1;
     }
     TerminalConsole& console = *taken;
