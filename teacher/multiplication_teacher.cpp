@@ -62,6 +62,21 @@ void WriteLongDigits(int column, int row, const std::string& text, int ms) {
   }
 }
 
+// "multipliziere" beside the marker row in colour, then the mode's panel attribute.
+void WriteMultiplyLabel(const MultiplicationSheet& s, Mode mode, int colour) {
+  Write(InlineAt(s.left + kDigitPitch * s.width + 6, s.MarkerRow()), InlineColour(colour),
+        "multipliziere", InlineAttr(PanelAttr(mode)));
+}
+
+// Practice: the marker over the multiplier digit of partial product k and what it asks
+// beside the product's row; white afterwards.
+void WritePartialPrompt(const MultiplicationSheet& s, int k, int32_t multiplicand, int digit) {
+  Write(InlineAt(s.left, s.MarkerRow()), Blanks(kDigitPitch * s.width + 5),
+        InlineAt(s.MultiplierMarker(k), s.MarkerRow()), InlineColour(kit::kYellow), "▼",
+        InlineAt(s.PartialUnits(k) + 6, s.PartialRow(k)), InlineColour(kit::kLightCyan), "<── ",
+        multiplicand, " * ", InlineColour(kit::kYellow), digit, InlineColour(kit::kWhite));
+}
+
 class MultiplicationTeacherImpl : public Teacher {
  public:
   void DrawChoiceBox(Mode /*mode*/) override { SchemaTypesBox(); }
@@ -122,8 +137,7 @@ bool MultiplicationTeacherImpl::Examples() {
   const int marker = s.MarkerRow();
   platform::Pause(250);
   if (b_ >= 2) {
-    Write(InlineAt(s.left + kDigitPitch * s.width + 6, marker), InlineColour(kit::kBlue),
-          "multipliziere", InlineAttr(panelAttr));
+    WriteMultiplyLabel(s, Mode::kExamples, kit::kBlue);
     for (int k = 1; k <= b_; ++k) {
       const int digit = DigitAt(problem.multiplierText, s.MultiplierPlace(k));
       const int units = s.PartialUnits(k);
@@ -338,17 +352,12 @@ bool MultiplicationTeacherImpl::PracticeWithHints() {
   const int marker = s.MarkerRow();
   const int T1 = s.LineRow();
   int attempts = 0, steps = 0;
-  Write(InlineAt(s.left + kDigitPitch * s.width + 6, marker), InlineColour(kit::kYellow),
-        "multipliziere", InlineAttr(panelAttr));
+  WriteMultiplyLabel(s, mode, kit::kYellow);
   if (b_ >= 2) {
     for (int k = 1; k <= b_; ++k) {
       const int digit = DigitAt(problem.multiplierText, s.MultiplierPlace(k));
       const int units = s.PartialUnits(k);
-      Write(InlineAt(s.left, marker), Blanks(kDigitPitch * s.width + 5),
-            InlineAt(s.MultiplierMarker(k), marker), InlineColour(kit::kYellow), "▼",
-            InlineAt(units + 6, s.PartialRow(k)), InlineColour(kit::kLightCyan), "<── ",
-            problem.multiplicand, " * ", InlineColour(kit::kYellow), digit,
-            InlineColour(kit::kWhite));
+      WritePartialPrompt(s, k, problem.multiplicand, digit);
       const std::optional<int> counted =
           PracticeStep(int64_t{problem.multiplicand} * digit, units, s.PartialRow(k), a_ + 1,
                        MultiplicandMarker(s.left, marker, a_));
@@ -422,18 +431,13 @@ bool MultiplicationTeacherImpl::PracticeWithoutHints() {
   options.withLegend = true;
   options.legendBorderLength = kLegendBorder;
   options.marker = MultiplicandMarker(s.left, marker, a_);
-  Write(InlineAt(s.left + kDigitPitch * s.width + 6, marker), InlineColour(kit::kYellow),
-        "multipliziere", InlineAttr(panelAttr));
+  WriteMultiplyLabel(s, mode, kit::kYellow);
   if (b_ >= 2) {
     for (int k = 1; k <= b_; ++k) {
       const int digit = DigitAt(problem.multiplierText, s.MultiplierPlace(k));
       const int units = s.PartialUnits(k);
       const int64_t q = int64_t{problem.multiplicand} * digit;
-      Write(InlineAt(s.left, marker), Blanks(kDigitPitch * s.width + 5),
-            InlineAt(s.MultiplierMarker(k), marker), InlineColour(kit::kYellow), "▼",
-            InlineAt(units + 6, s.PartialRow(k)), InlineColour(kit::kLightCyan), "<── ",
-            problem.multiplicand, " * ", InlineColour(kit::kYellow), digit,
-            InlineColour(kit::kWhite));
+      WritePartialPrompt(s, k, problem.multiplicand, digit);
       const int64_t typed = ReadDigitsLeftward(units, s.PartialRow(k), a_ + 1, options);
       if (typed == kEntryEscaped) return false;
       if (typed != q) {
