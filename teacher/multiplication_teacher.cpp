@@ -8,6 +8,7 @@
 #include "kit/entry_fields.h"
 #include "kit/keys.h"
 #include "kit/level_choice.h"
+#include "kit/screen_state.h"
 #include "kit/write.h"
 #include "platform/console.h"
 #include "teacher/examples_boxes.h"
@@ -43,9 +44,8 @@ constexpr ModePanel kPanels[] = {
 // colours; the attribute stays as it was.
 bool PauseOnBorder() {
   if (!PauseKey(30, kBorderRow, kKeyAttr)) return false;
-  const uint8_t attr = platform::Screen().attribute();
-  Write(InlineAt(30, kBorderRow), InlineAttr(PanelAttr(Mode::kExamples)), Rule(13),
-        InlineAttr(attr));
+  const kit::AttributeScope keep;
+  Write(InlineAt(30, kBorderRow), InlineAttr(PanelAttr(Mode::kExamples)), Rule(13));
   return true;
 }
 
