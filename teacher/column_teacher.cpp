@@ -138,17 +138,29 @@ void ColumnTeacher::DrawFinishedForm(const ColumnSheet& sheet, int resultRow, Mo
   WriteSpacedDigits(right, R - 1, true, 0, sheet.result);
 }
 
+void ColumnTeacher::WriteStepSheet(const ColumnSheet& sheet, int resultRow,
+                                   uint8_t panelAttr) const {
+  const int R = resultRow;
+  WriteNumbers(sheet);
+  Write(InlineAt(sheet.right + kLabelGap, R - 2), InlineColour(kit::kYellow), "<──  Übertrag (▼)",
+        InlineAttr(panelAttr));
+  if (kind_.plusSign) Write(InlineAt(sheet.signColumn, R - 2), "+");
+  WriteRule(sheet, R - 1);
+}
+
+void ColumnTeacher::WriteFinalCarry(const ColumnSheet& sheet, const ColumnStep& last,
+                                    int resultRow) const {
+  if (!sheet.columns.lastRowIsAnswer && last.carryOut > 0)
+    Write(InlineAt(PlaceColumn(sheet.right, digits_, 0), resultRow), last.carryOut);
+}
+
 bool ColumnTeacher::Examples() {
   const Mode mode = Mode::kExamples;
   const uint8_t panelAttr = PanelAttr(mode);
   const ColumnSheet sheet = MakeSheet(kEmptyPlace);
   const int right = sheet.right;
   const int R = sheet.LastShownRow() + 3;  // the result; R - 2 carries, R - 1 the rule
-  WriteNumbers(sheet);
-  Write(InlineAt(right + kLabelGap, R - 2), InlineColour(kit::kYellow), "<──  Übertrag (▼)",
-        InlineAttr(panelAttr));
-  if (kind_.plusSign) Write(InlineAt(sheet.signColumn, R - 2), "+");
-  WriteRule(sheet, R - 1);
+  WriteStepSheet(sheet, R, panelAttr);
   Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColour(kit::kBlue),
         kind_.operationLabel, InlineAt(right + kLabelGap, R), InlineColour(kit::kLightCyan),
         "<──  Stelle (▲)", InlineAttr(panelAttr), InlineAt(right, R));
@@ -166,9 +178,7 @@ bool ColumnTeacher::Examples() {
     if (!PauseKey(kExamplesKeyColumn, kBorderRow, kKeyAttr)) return false;
     Write(InlineAt(kExamplesKeyColumn, kBorderRow), Rule(kKeyBorderLength));
   }
-  const ColumnStep& last = steps.back();
-  if (!sheet.columns.lastRowIsAnswer && last.carryOut > 0)
-    Write(InlineAt(PlaceColumn(right, digits_, 0), R), last.carryOut);
+  WriteFinalCarry(sheet, steps.back(), R);
   if (!PauseKey(kExamplesKeyColumn, kBorderRow, kKeyAttr)) return false;
   Write(InlineAt(kExamplesKeyColumn, kBorderRow), Rule(kKeyBorderLength));
 
@@ -186,11 +196,7 @@ bool ColumnTeacher::PracticeWithHints() {
   const ColumnSheet sheet = MakeSheet(kEmptyPlace);
   const int right = sheet.right;
   const int R = sheet.LastShownRow() + 3;
-  WriteNumbers(sheet);
-  Write(InlineAt(right + kLabelGap, R - 2), InlineColour(kit::kYellow), "<──  Übertrag (▼)",
-        InlineAttr(panelAttr));
-  if (kind_.plusSign) Write(InlineAt(sheet.signColumn, R - 2), "+");
-  WriteRule(sheet, R - 1);
+  WriteStepSheet(sheet, R, panelAttr);
   Write(InlineAt(right + kLabelGap, sheet.markerRow), InlineColour(kit::kLightCyan),
         kind_.operationLabel, InlineAt(right + kLabelGap, R), "<──  Stelle", InlineAttr(panelAttr));
 
@@ -228,9 +234,7 @@ bool ColumnTeacher::PracticeWithHints() {
     attempts += *counted;
     WriteCarry(step, c, R - 2);
   }
-  const ColumnStep& last = steps.back();
-  if (!sheet.columns.lastRowIsAnswer && last.carryOut > 0)
-    Write(InlineAt(PlaceColumn(right, digits_, 0), R), last.carryOut);
+  WriteFinalCarry(sheet, steps.back(), R);
   Write(InlineAt(46, kBorderRow), "─");
   if (!PauseKey(kPracticeKeyColumn, kBorderRow, kTitleAttr)) return false;
 

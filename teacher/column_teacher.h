@@ -80,6 +80,11 @@ class ColumnTeacher : public Teacher {
   int LineLength(const ColumnSheet& sheet) const;
   void WriteRule(const ColumnSheet& sheet, int row) const;
   void WriteHint(const ColumnStep& step, Mode mode) const;
+  // The numbers, the carry row's label and the rule of the step-by-step modes; the result
+  // on resultRow.
+  void WriteStepSheet(const ColumnSheet& sheet, int resultRow, uint8_t panelAttr) const;
+  // An addition's last carry in front of the sum.
+  void WriteFinalCarry(const ColumnSheet& sheet, const ColumnStep& last, int resultRow) const;
   void DrawFinishedForm(const ColumnSheet& sheet, int resultRow, Mode mode) const;
 
   const ColumnKind& kind_;

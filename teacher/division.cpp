@@ -1,26 +1,16 @@
 #include "teacher/division.h"
 
-#include "platform/random.h"
 #include "teacher/multiplication.h"
 #include "teacher/spaced_digits.h"
 #include "teacher/worksheet.h"
 
 namespace teacher {
 
+// A division without remainder is a multiplication read backwards.
 DivisionProblem MakeDivision(int x, int d) {
-  DivisionProblem problem;
-  problem.quotient = DrawWithDigits(x);
-  if (d <= 1) {
-    do problem.divisor = platform::Random(10);
-    while (problem.divisor < 2);
-  } else {
-    problem.divisor = DrawWithDigits(d);
-  }
-  problem.dividend = problem.quotient * problem.divisor;
-  problem.quotientText = std::to_string(problem.quotient);
-  problem.divisorText = std::to_string(problem.divisor);
-  problem.dividendText = std::to_string(problem.dividend);
-  return problem;
+  const MultiplicationProblem product = MakeMultiplication(x, d);
+  return {product.multiplicand,     product.multiplier,     product.product,
+          product.multiplicandText, product.multiplierText, product.productText};
 }
 
 int DivisionSheet::LineColumn(int k) const {

@@ -74,6 +74,8 @@ class DivisionTeacherImpl : public Teacher {
  private:
   // The problem row and the digit bar of the first step.
   void DrawProblem(const DivisionSheet& sheet) const;
+  // A random problem with the settings, laid out and drawn.
+  DivisionSheet DrawRandomProblem() const;
   void DrawBar(const DivisionSheet& sheet, int k) const;
   void BlankBar(const DivisionSheet& sheet, int k) const;
   void DrawLine(const DivisionSheet& sheet, int k) const;
@@ -101,6 +103,13 @@ void DivisionTeacherImpl::DrawProblem(const DivisionSheet& sheet) const {
   WriteSpacedDigits(platform::Screen().CursorColumn(), r, false, 1, std::to_string(sheet.divisor));
   Write(" = ");
   DrawBar(sheet, 1);
+}
+
+DivisionSheet DivisionTeacherImpl::DrawRandomProblem() const {
+  const DivisionProblem problem = MakeDivision(n_ - d_, d_);
+  const DivisionSheet sheet = LayOutDivision(problem.dividendText, problem.divisor, n_, n_ - d_);
+  DrawProblem(sheet);
+  return sheet;
 }
 
 void DivisionTeacherImpl::DrawBar(const DivisionSheet& sheet, int k) const {
@@ -141,9 +150,7 @@ bool DivisionTeacherImpl::WaitOnBorder(int column, int row) const {
 }
 
 bool DivisionTeacherImpl::Examples() {
-  const DivisionProblem problem = MakeDivision(n_ - d_, d_);
-  const DivisionSheet sheet = LayOutDivision(problem.dividendText, problem.divisor, n_, n_ - d_);
-  DrawProblem(sheet);
+  const DivisionSheet sheet = DrawRandomProblem();
   const int r = sheet.problemRow;
   for (int k = 1; k <= sheet.StepCount(); ++k) {
     const DivisionStep& step = sheet.Step(k);
@@ -250,9 +257,7 @@ bool DivisionTeacherImpl::OwnProblem() {
 }
 
 bool DivisionTeacherImpl::PracticeWithHints() {
-  const DivisionProblem problem = MakeDivision(n_ - d_, d_);
-  const DivisionSheet sheet = LayOutDivision(problem.dividendText, problem.divisor, n_, n_ - d_);
-  DrawProblem(sheet);
+  const DivisionSheet sheet = DrawRandomProblem();
   const int r = sheet.problemRow;
   int attempts = 0;
   for (int k = 1; k <= sheet.StepCount(); ++k) {
@@ -344,9 +349,7 @@ bool DivisionTeacherImpl::PracticeWithHints() {
 }
 
 bool DivisionTeacherImpl::PracticeWithoutHints() {
-  const DivisionProblem problem = MakeDivision(n_ - d_, d_);
-  const DivisionSheet sheet = LayOutDivision(problem.dividendText, problem.divisor, n_, n_ - d_);
-  DrawProblem(sheet);
+  const DivisionSheet sheet = DrawRandomProblem();
   DrawEntryLegend();
   const int r = sheet.problemRow;
   const int count = sheet.StepCount();

@@ -27,7 +27,6 @@ class LeftwardDigits {
   int remaining() const { return remaining_; }
   int typed() const { return places_ - remaining_; }
   bool empty() const { return remaining_ == places_; }
-  int row() const { return row_; }
   // Where the next digit goes; when all places are typed, on the last digit typed.
   int CursorColumn() const;
   void PlaceCursor() const;

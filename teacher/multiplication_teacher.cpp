@@ -8,6 +8,7 @@
 #include "kit/entry_fields.h"
 #include "kit/keys.h"
 #include "kit/level_choice.h"
+#include "kit/screen_state.h"
 #include "kit/write.h"
 #include "platform/console.h"
 #include "teacher/examples_boxes.h"
@@ -43,9 +44,8 @@ constexpr ModePanel kPanels[] = {
 // colours; the attribute stays as it was.
 bool PauseOnBorder() {
   if (!PauseKey(30, kBorderRow, kKeyAttr)) return false;
-  const uint8_t attr = platform::Screen().attribute();
-  Write(InlineAt(30, kBorderRow), InlineAttr(PanelAttr(Mode::kExamples)), Rule(13),
-        InlineAttr(attr));
+  const kit::AttributeScope keep;
+  Write(InlineAt(30, kBorderRow), InlineAttr(PanelAttr(Mode::kExamples)), Rule(13));
   return true;
 }
 
@@ -60,6 +60,21 @@ void WriteLongDigits(int column, int row, const std::string& text, int ms) {
     Write(InlineAt(column - kDigitPitch * k, row), text[count - 1 - k]);
     platform::Pause(ms);
   }
+}
+
+// "multipliziere" beside the marker row in colour, then the mode's panel attribute.
+void WriteMultiplyLabel(const MultiplicationSheet& s, Mode mode, int colour) {
+  Write(InlineAt(s.left + kDigitPitch * s.width + 6, s.MarkerRow()), InlineColour(colour),
+        "multipliziere", InlineAttr(PanelAttr(mode)));
+}
+
+// Practice: the marker over the multiplier digit of partial product k and what it asks
+// beside the product's row; white afterwards.
+void WritePartialPrompt(const MultiplicationSheet& s, int k, int32_t multiplicand, int digit) {
+  Write(InlineAt(s.left, s.MarkerRow()), Blanks(kDigitPitch * s.width + 5),
+        InlineAt(s.MultiplierMarker(k), s.MarkerRow()), InlineColour(kit::kYellow), "▼",
+        InlineAt(s.PartialUnits(k) + 6, s.PartialRow(k)), InlineColour(kit::kLightCyan), "<── ",
+        multiplicand, " * ", InlineColour(kit::kYellow), digit, InlineColour(kit::kWhite));
 }
 
 class MultiplicationTeacherImpl : public Teacher {
@@ -122,8 +137,7 @@ bool MultiplicationTeacherImpl::Examples() {
   const int marker = s.MarkerRow();
   platform::Pause(250);
   if (b_ >= 2) {
-    Write(InlineAt(s.left + kDigitPitch * s.width + 6, marker), InlineColour(kit::kBlue),
-          "multipliziere", InlineAttr(panelAttr));
+    WriteMultiplyLabel(s, Mode::kExamples, kit::kBlue);
     for (int k = 1; k <= b_; ++k) {
       const int digit = DigitAt(problem.multiplierText, s.MultiplierPlace(k));
       const int units = s.PartialUnits(k);
@@ -338,17 +352,12 @@ bool MultiplicationTeacherImpl::PracticeWithHints() {
   const int marker = s.MarkerRow();
   const int T1 = s.LineRow();
   int attempts = 0, steps = 0;
-  Write(InlineAt(s.left + kDigitPitch * s.width + 6, marker), InlineColour(kit::kYellow),
-        "multipliziere", InlineAttr(panelAttr));
+  WriteMultiplyLabel(s, mode, kit::kYellow);
   if (b_ >= 2) {
     for (int k = 1; k <= b_; ++k) {
       const int digit = DigitAt(problem.multiplierText, s.MultiplierPlace(k));
       const int units = s.PartialUnits(k);
-      Write(InlineAt(s.left, marker), Blanks(kDigitPitch * s.width + 5),
-            InlineAt(s.MultiplierMarker(k), marker), InlineColour(kit::kYellow), "▼",
-            InlineAt(units + 6, s.PartialRow(k)), InlineColour(kit::kLightCyan), "<── ",
-            problem.multiplicand, " * ", InlineColour(kit::kYellow), digit,
-            InlineColour(kit::kWhite));
+      WritePartialPrompt(s, k, problem.multiplicand, digit);
       const std::optional<int> counted =
           PracticeStep(int64_t{problem.multiplicand} * digit, units, s.PartialRow(k), a_ + 1,
                        MultiplicandMarker(s.left, marker, a_));
@@ -422,18 +431,13 @@ bool MultiplicationTeacherImpl::PracticeWithoutHints() {
   options.withLegend = true;
   options.legendBorderLength = kLegendBorder;
   options.marker = MultiplicandMarker(s.left, marker, a_);
-  Write(InlineAt(s.left + kDigitPitch * s.width + 6, marker), InlineColour(kit::kYellow),
-        "multipliziere", InlineAttr(panelAttr));
+  WriteMultiplyLabel(s, mode, kit::kYellow);
   if (b_ >= 2) {
     for (int k = 1; k <= b_; ++k) {
       const int digit = DigitAt(problem.multiplierText, s.MultiplierPlace(k));
       const int units = s.PartialUnits(k);
       const int64_t q = int64_t{problem.multiplicand} * digit;
-      Write(InlineAt(s.left, marker), Blanks(kDigitPitch * s.width + 5),
-            InlineAt(s.MultiplierMarker(k), marker), InlineColour(kit::kYellow), "▼",
-            InlineAt(units + 6, s.PartialRow(k)), InlineColour(kit::kLightCyan), "<── ",
-            problem.multiplicand, " * ", InlineColour(kit::kYellow), digit,
-            InlineColour(kit::kWhite));
+      WritePartialPrompt(s, k, problem.multiplicand, digit);
       const int64_t typed = ReadDigitsLeftward(units, s.PartialRow(k), a_ + 1, options);
       if (typed == kEntryEscaped) return false;
       if (typed != q) {

@@ -6,6 +6,7 @@
 #include "kit/level_choice.h"
 #include "kit/panels.h"
 #include "kit/prompts.h"
+#include "kit/screen_state.h"
 #include "kit/write.h"
 #include "platform/console.h"
 #include "platform/random.h"
@@ -140,10 +141,9 @@ int ReadDigitKey(int column, int row) {
 }
 
 void WriteTally(int column, int row, int steps, int wrongTries) {
-  const uint8_t panelAttr = platform::Screen().attribute();
+  const kit::AttributeScope keep;
   Write(InlineAt(column, row), InlineAttr(kVerdictAttr), "  Bei ", kit::Num(steps, 2),
-        "  Rechenschritten  ", "hattest  Du ", kit::Num(wrongTries, 2), "  Fehlversuch(e) !  ",
-        InlineAttr(panelAttr));
+        "  Rechenschritten  ", "hattest  Du ", kit::Num(wrongTries, 2), "  Fehlversuch(e) !  ");
 }
 
 void WriteOwnProblemLegend(std::string_view caption, uint8_t panelAttr) {

@@ -16,12 +16,9 @@ class ExpectedRow {
   ExpectedRow(int first, int count) : first_(first), cells_(count, " ") {}
   ExpectedRow& Put(int column, std::string_view utf8) {
     for (size_t i = 0; i < utf8.size(); ++column) {
-      size_t length = 1;
-      while (i + length < utf8.size() &&
-             (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
-        ++length;
-      cells_.at(column - first_) = std::string(utf8.substr(i, length));
-      i += length;
+      const size_t start = i;
+      platform::NextCodePoint(utf8, i);
+      cells_.at(column - first_) = std::string(utf8.substr(start, i - start));
     }
     return *this;
   }
