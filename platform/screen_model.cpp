@@ -1,5 +1,7 @@
 #include "platform/screen_model.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 
 namespace platform {
@@ -84,11 +86,13 @@ void ScreenModel::AdvanceLine() {
     ScrollWindowUp();
 }
 
-void ScreenModel::ScrollWindowUp() {
-  for (int row = window_.top; row < window_.bottom; ++row)
-    for (int col = window_.left; col <= window_.right; ++col) At(col, row) = At(col, row + 1);
-  for (int col = window_.left; col <= window_.right; ++col)
-    At(col, window_.bottom) = Cell{' ', attr_};
+void ScreenModel::ScrollWindowUp(int rows) {
+  if (rows <= 0) return;
+  rows = std::min(rows, window_.height());
+  for (int row = window_.top; row <= window_.bottom - rows; ++row)
+    for (int col = window_.left; col <= window_.right; ++col) At(col, row) = At(col, row + rows);
+  for (int row = window_.bottom - rows + 1; row <= window_.bottom; ++row)
+    for (int col = window_.left; col <= window_.right; ++col) At(col, row) = Cell{' ', attr_};
 }
 
 void ScreenModel::ClearWindow() {

@@ -67,6 +67,9 @@ class ScreenModel {
   void ClearWindow();      // blanks in the current attribute, cursor to (1,1)
   void ClearToEndOfRow();  // from the cursor to the window's right edge
   void InsertRow();        // blank row at the cursor row; the rows below move down
+  // Moves the window's rows up by the given count (at most its height); blank rows in the
+  // current attribute come in at the bottom. The cursor stays where it is.
+  void ScrollWindowUp(int rows = 1);
 
   // Bells rung since the last call.
   int TakeBells();
@@ -78,7 +81,6 @@ class ScreenModel {
   std::string RowText(int row) const;
 
  private:
-  void ScrollWindowUp();
   void AdvanceLine();
 
   std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells_{};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/cp437.h"
 
 namespace platform {
@@ -141,6 +143,35 @@ TEST(ScreenModel, InsertRowMovesWindowRowsDown) {
   EXPECT_EQ(s.At(1, 1).code, '1');
   EXPECT_EQ(s.At(1, 2).code, ' ');
   EXPECT_EQ(s.At(1, 3).code, '2');
+}
+
+TEST(ScreenModel, ScrollWindowUpMovesOnlyTheWindowsRows) {
+  const struct {
+    int rows;
+    const char* expected;  // column 2 of screen rows 1..6 after the scroll
+  } cases[] = {
+      {0, "123456"}, {1, "134 56"}, {2, "14  56"}, {3, "1   56"}, {9, "1   56"}, {-1, "123456"},
+  };
+  for (const auto& c : cases) {
+    ScreenModel s;
+    for (int row = 1; row <= 6; ++row) {
+      s.MoveCursor(1, row);
+      s.Write("x" + std::to_string(row));
+    }
+    s.SetWindow(2, 2, 79, 4);
+    s.MoveCursor(3, 2);
+    s.SetAttribute(0x1F);
+    s.ScrollWindowUp(c.rows);
+    std::string column;
+    for (int row = 1; row <= 6; ++row) column += static_cast<char>(s.At(2, row).code);
+    EXPECT_EQ(column, c.expected) << c.rows;
+    EXPECT_EQ(s.At(1, 3).code, 'x') << "column 1 lies outside the window";
+    EXPECT_EQ(s.CursorColumn(), 3);
+    EXPECT_EQ(s.CursorRow(), 2);
+    if (c.rows > 0) {
+      EXPECT_EQ(s.At(2, 4).attr, 0x1F);
+    }
+  }
 }
 
 TEST(ScreenModel, ColourSetting) {
