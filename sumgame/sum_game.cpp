@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 #include "kit/app_frame.h"
 #include "kit/colours.h"
