@@ -20,7 +20,8 @@ INSTALLED_FILES = (
     "share/applications/zorbix.desktop",
 )
 # The module programs, installed beside zorbix: those the build has made so far.
-MODULE_FILES = tuple(os.path.join(PROGRAM_DIR, os.path.basename(path)) for path in built_modules())
+MODULE_FILES = tuple(os.path.join(PROGRAM_DIR, os.path.basename(path))
+                     for path in built_modules())
 INSTALLED_FILES += MODULE_FILES
 
 

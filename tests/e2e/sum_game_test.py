@@ -81,7 +81,8 @@ class SumGame(unittest.TestCase):
     def test_impossible_and_possible_sum_then_back_to_the_menu(self):
         term, menu, numbers = self.start_game()
         allowed = self.allowed_sums(term, numbers)
-        impossible = next(s for s in allowed if not representations(numbers, s))
+        impossible = next((s for s in allowed if not representations(numbers, s)), None)
+        self.assertIsNotNone(impossible, f"every allowed sum of {numbers} can be formed")
         # The sum with most representations that leaves points for another move.
         possible = max(allowed, key=lambda s: (0 < len(representations(numbers, s)) <= 5,
                                                len(representations(numbers, s))))

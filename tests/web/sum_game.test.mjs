@@ -69,12 +69,17 @@ test("sum game from the basic-arithmetic menu and back", async (t) => {
   assert.ok((await web.row(25)).includes(`${ASK_SUM} ${2 * a + 1} bis  ${4 * a - 1}  eingeben !`));
   const allowed = Array.from({ length: 2 * a - 1 }, (_, i) => 2 * a + 1 + i);
   const impossible = allowed.find((s) => representationCount(numbers, s) === 0);
-  const possible = allowed.find((s) => representationCount(numbers, s) === 1);
+  // The possible sum with the fewest representations, so that points are left.
+  const possible = allowed
+    .filter((s) => representationCount(numbers, s) > 0)
+    .sort((x, y) => representationCount(numbers, x) - representationCount(numbers, y))[0];
+  assert.ok(impossible !== undefined && possible !== undefined, `sums to propose with ${numbers}`);
+  const points = async () => Number(/Spielpunkte:\s+(-?\d+)/.exec(await web.row(8))[1]);
 
   await web.type(String(impossible));
   await web.press("Enter");
   await web.waitFor("T r e f f e r , dieser Summenwert ist unmöglich!");
-  assert.match(await web.row(8), /Spielpunkte: {4}110/);
+  assert.equal(await points(), 110);
   assert.ok((await web.row(11)).includes("╔═════════╗  ╔═════════╗"));
   await web.screenshot("impossible-sum");
 
@@ -83,7 +88,7 @@ test("sum game from the basic-arithmetic menu and back", async (t) => {
   await web.type(String(possible));
   await web.press("Enter");
   await web.waitFor("L e i d e r   P e c h");
-  assert.match(await web.row(8), /Spielpunkte: {5}90/);
+  assert.equal(await points(), 110 - 20 * representationCount(numbers, possible));
   assert.ok((await web.row(11)).includes(`${possible} = `));
   assert.ok((await web.row(25)).includes(NEW_MOVE));
 
