@@ -98,7 +98,10 @@ test("every module program of the page refuses without the start token", async (
   await web.waitFor(GREETING);
   for (const name of modules) {
     await web.page.evaluate(() => window.zorbix.term.reset());
-    const code = await web.page.evaluate((module) => window.zorbix.host.runProgram(module, []), name);
+    const code = await web.page.evaluate(
+      (module) => window.zorbix.host.runProgram(module, []),
+      name,
+    );
     assert.equal(code, 0, name);
     await web.waitFor("Dieses Programm benötigt ZORBIX !");
   }

@@ -97,6 +97,7 @@ test("sum game from the basic-arithmetic menu and back", async (t) => {
   await web.waitFor(BASIC_ARITHMETIC);
   // The blanks behind the arrows the marker passed keep its colour until the menu is
   // drawn afresh: only what shows is compared.
-  assert.deepEqual(visible(await web.cells()), visible(menu), "the menu complete again, cell for cell");
+  const after = visible(await web.cells());
+  assert.deepEqual(after, visible(menu), "the menu complete again, cell for cell");
   assert.deepEqual(web.errors, []);
 });
