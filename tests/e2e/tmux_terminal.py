@@ -197,6 +197,15 @@ def scratch_dir(test, prefix):
     return path
 
 
+MODULE_PROGRAMS = ("pelko1", "pelko2", "pelko3", "pelko4")
+
+
+def built_modules(out_dir=os.environ.get("ZORBIX_OUT_DIR", "")):
+    """The paths of the module programs built into out_dir so far."""
+    return [os.path.join(out_dir, name) for name in MODULE_PROGRAMS
+            if os.path.isfile(os.path.join(out_dir, name))]
+
+
 class SuiteCopy:
     """The program and lesson files of out_dir in a folder of their own, with the fixture
     module under each of the names in modules; removed when test ends."""
