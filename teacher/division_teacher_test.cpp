@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,47 @@ TEST(DivisionTeacherPractice, ThreeWrongQuotientDigitsCountThreeFailedTries) {
   EXPECT_EQ(lastTry, "Letzter Versuch !");
   EXPECT_EQ(quotient, problem.quotientText.substr(0, 1) + "  " + problem.quotientText.substr(1));
   EXPECT_EQ(tally, "  Bei  4  Rechenschritten  hattest  Du  3  Fehlversuch(e) !  ");
+}
+
+// A test console that keeps the screen as it stands at every pause.
+class PauseWatchingConsole : public TestConsole {
+ public:
+  void Pause(int milliseconds) override {
+    if (onPause) onPause(*this, milliseconds);
+    TestConsole::Pause(milliseconds);
+  }
+  std::function<void(TestConsole&, int milliseconds)> onPause;
+};
+
+// After the third wrong quotient digit only " Leider falsch !" stands below the digit:
+// "Überleg nochmal !" and "Letzter Versuch !" are gone, the right digit follows.
+TEST(DivisionTeacherPractice, TheThirdWrongQuotientDigitClearsBothMessages) {
+  PauseWatchingConsole console;
+  const DivisionProblem problem = ProblemOfTheClock(2, 1);
+  const DivisionSheet sheet = LayOutDivision(problem.dividendText, problem.divisor, 3, 2);
+  const int wrong = (sheet.Step(1).digit + 1) % 10;
+  console.Type("13");
+  for (int i = 0; i < 3; ++i) console.Key('0' + wrong);
+  console.Key(kEsc).Key(kEsc);  // leaves at the remainder, then the teacher
+  const int r = sheet.problemRow + kY, q1 = sheet.firstQuotient + kPracticeX;
+  std::string lineRow, remainderRow, typedDigit, rightDigit;
+  int failureAttr = 0;
+  console.onPause = [&](TestConsole& t, int milliseconds) {
+    if (milliseconds == 2000) {
+      lineRow = t.Text(q1, r + 2, 18);
+      remainderRow = t.Text(q1, r + 3, 18);
+      failureAttr = t.Attr(q1 + 1, r + 3);
+      typedDigit = t.Text(q1, r, 1);
+    }
+    if (milliseconds == 700) rightDigit = t.Text(q1, r, 1);
+  };
+  DivisionTeacher(3);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_EQ(lineRow, std::string(18, ' '));
+  EXPECT_EQ(remainderRow, " Leider falsch !  ");
+  EXPECT_EQ(failureAttr, 0x1F);  // the panel's white on blue
+  EXPECT_EQ(typedDigit, std::to_string(wrong));
+  EXPECT_EQ(rightDigit, problem.quotientText.substr(0, 1));
 }
 
 // Clock times whose random division by 4 digits takes its first 4 dividend digits and
