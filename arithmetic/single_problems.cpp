@@ -111,13 +111,13 @@ class SingleProblemsSeries : public kit::TrainingSeries {
     }
     SingleProblemsSettings chosen = settings_;
     Write(InlineAt(3, 4), "Anzahl Operatoren (1..4):", InlineAt(40, 4), "Typ:");
-    Write(InlineAt(1, 25), " B i t t e   w ä h l e n  . . .", InlineColour(kit::kLightCyan));
+    Write(InlineAt(1, 25), " ", kit::kChoosePrompt, InlineColour(kit::kLightCyan));
     platform::Screen().ClearToEndOfRow();
     const char operators = kit::WaitForSettingKey(29, 4, '1', '4');
     if (operators == kit::kEsc) return false;
     chosen.operators = operators - '0';
 
-    Write(InlineColour(kit::kWhite), InlineAt(1, 25), "B i t t e   w ä h l e n  . . .",
+    Write(InlineColour(kit::kWhite), InlineAt(1, 25), kit::kChoosePrompt,
           InlineColour(kit::kLightCyan));
     platform::Screen().ClearToEndOfRow();
     const char type = kit::WaitForSettingKey(45, 4, '1', '4');

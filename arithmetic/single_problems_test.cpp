@@ -66,8 +66,14 @@ void AnswerExpressions(TestConsole& console, int wrongEvery, std::vector<int> af
 TEST(SingleProblemsTraining, ExplanationPanelWordsKeepTheBackgroundBeforeThem) {
   TestConsole console;
   kit::AppFrame(3, true);
-  console.Key(kit::kEsc);
+  // Two operators, then Esc at the type; the status line of each choice is kept.
+  console.Key('2').Key(kit::kEsc);
+  std::string operatorsStatus, typeStatus;
+  console.OnKeyRead(
+      [&](TestConsole& c) { (c.KeysRead() == 0 ? operatorsStatus : typeStatus) = c.Row(25); });
   SingleProblemsTraining();
+  EXPECT_EQ(operatorsStatus, " B i t t e   w ä h l e n  . . ." + std::string(49, ' '));
+  EXPECT_EQ(typeStatus, "B i t t e   w ä h l e n  . . ." + std::string(50, ' '));
   // The type 2 examples end in column 53; "Summe" .. "Quotient" follow at column 61.
   kit::testing::ExpectCells(console, {{37, 13, "14  +   ?   =  37", kit::kExampleAttr},
                                       {61, 13, "Summe ", 0x3E},
