@@ -127,6 +127,44 @@ class Evaluator {
   size_t at_ = 0;
 };
 
+// On the green bar the numbers and operators are white and the parentheses yellow; the
+// " = " after the term is white again, also after a closing parenthesis.
+TEST(TermProblemsTraining, TheEqualsSignAfterATermIsWhite) {
+  constexpr int kBarAttr = 47, kParenAttr = 46;
+  int endingInParenthesis = 0;
+  for (int members : {3, 6}) {
+    for (int seed = 0; seed < 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << members << " members, seed " << seed);
+      TestConsole console;
+      console.SetTime(10, seed, seed);
+      kit::AppFrame(3, true);
+      console.Keys(Script({"2", "1", static_cast<char>('0' + members), "N", kit::kEnter, "x"}));
+      console.OnKeyRead([&](TestConsole& c) {
+        if (c.KeysLeft() > 0) return;
+        const int column = c.screen().CursorScreenColumn(), row = c.screen().CursorScreenRow();
+        if (c.Text(column - 8, row, 8) != "Notizen:") {
+          c.Keys({kit::kEsc});  // the repeat question
+          return;
+        }
+        // The term starts 7 columns left of the notes in half columns, 5 across the width.
+        const int start = column - (members <= 4 ? 7 : 5);
+        const std::string term = c.Text(start, row - 1, 80 - start);
+        const size_t equals = term.find(" = ");
+        ASSERT_NE(equals, std::string::npos) << c.Dump();
+        const int at = start + static_cast<int>(equals);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(c.Attr(at + i, row - 1), kBarAttr) << term;
+        if (term[equals - 1] == ')') {
+          ++endingInParenthesis;
+          EXPECT_EQ(c.Attr(at - 1, row - 1), kParenAttr);
+        }
+        c.Keys(Script({kit::kEnter, "0", kit::kEnter}));
+      });
+      TermProblemsTraining();
+    }
+  }
+  EXPECT_GT(endingInParenthesis, 0);
+}
+
 // A full-width series answered wrongly throughout: every worked solution stays whole under
 // the problem, the next problem starts below it (or back at row 8), nothing reaches the
 // frame.
