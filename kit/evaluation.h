@@ -21,7 +21,8 @@ Evaluation EvaluateSeries(int maxPoints, int points, double elapsedSeconds, doub
 // "sehr gut" ... "ungenügend" for grades 1..6.
 std::string_view GradeName(int grade);
 
-// Shows the evaluation panel, then waits 10 seconds with "B i t t e  w a r t e n  . . .".
+// Shows the evaluation panel (wider to the left when three-digit points need it), then
+// waits 10 seconds with "B i t t e  w a r t e n  . . .".
 void ShowEvaluation(int16_t maxPoints, int16_t points, double elapsedSeconds, double allowance);
 
 // "Rechenzeit: " in the current colour, minutes:seconds in light cyan, " min" in white.

@@ -2,6 +2,7 @@
 server; tests type keys and read the screen as a person would."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -75,6 +76,12 @@ class TmuxTerminal:
     def screen(self):
         return "\n".join(self.lines())
 
+    def attributes(self, number):
+        """The attribute bytes of a row's cells as the programs write them (background * 16
+        + foreground, + 128 blinking), read back from the pane's colours; the pane drops
+        blank cells at the end of a row."""
+        return attribute_rows(self.lines(colours=True))[number - 1]
+
     def wait_for(self, text, timeout=10.0, gone=False):
         """Polls until text appears on the screen (or, with gone, has left it)."""
         deadline = time.monotonic() + timeout
@@ -146,6 +153,46 @@ class TmuxTerminal:
                     pass
             time.sleep(0.02)
         raise AssertionError("no program process found")
+
+
+SGR = re.compile(r"(\x1b\[[0-9;]*m)")
+
+
+def screen_colour(terminal_colour):
+    """The terminal's colour numbers have blue and red the other way round."""
+    return ((terminal_colour & 1) << 2) | (terminal_colour & 2) | ((terminal_colour & 4) >> 2)
+
+
+def attribute_rows(lines):
+    """Per line of a colour capture, the attribute of each character; the colours set
+    carry over from one line to the next."""
+    foreground, background, blink = 7, 0, False
+    rows = []
+    for line in lines:
+        cells = []
+        for piece in SGR.split(line):
+            if not SGR.fullmatch(piece):
+                cells.extend([background * 16 + foreground + (128 if blink else 0)] * len(piece))
+                continue
+            for code in [int(c) if c else 0 for c in piece[2:-1].split(";")]:
+                if code == 0:
+                    foreground, background, blink = 7, 0, False
+                elif code == 5:
+                    blink = True
+                elif code == 25:
+                    blink = False
+                elif 30 <= code <= 37:
+                    foreground = screen_colour(code - 30)
+                elif 90 <= code <= 97:
+                    foreground = screen_colour(code - 90) + 8
+                elif code == 39:
+                    foreground = 7
+                elif 40 <= code <= 47:
+                    background = screen_colour(code - 40)
+                elif code == 49:
+                    background = 0
+        rows.append(cells)
+    return rows
 
 
 def process_alive(pid):
