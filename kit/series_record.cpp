@@ -8,6 +8,11 @@
 namespace kit {
 namespace {
 
+// The byte order mark that tells spreadsheet programs the file is UTF-8.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kFieldNames =
+    "Datum;Uhrzeit;Programm;Training;Einstellungen;Punkte;Punkte möglich;Zeit (s);"
+    "Zeit erlaubt (s);Zeitstrafe;Notenwert;Note;benotet";
 constexpr char kSeparator = ';';
 constexpr char kQuote = '"';
 constexpr std::string_view kYes = "ja";
@@ -134,9 +139,8 @@ bool HasShape(std::string_view text, std::string_view shape) {
 
 }  // namespace
 
-std::string_view JournalHeader() {
-  return "Datum;Uhrzeit;Programm;Training;Einstellungen;Punkte;Punkte möglich;Zeit (s);"
-         "Zeit erlaubt (s);Zeitstrafe;Notenwert;Note;benotet\n";
+std::string JournalHeader() {
+  return std::string(kByteOrderMark) + std::string(kFieldNames) + "\n";
 }
 
 std::string FormatRecord(const SeriesRecord& record) {
@@ -196,14 +200,14 @@ std::optional<SeriesRecord> ParseRecord(std::string_view line) {
 
 JournalRecords ParseJournal(std::string_view text) {
   JournalRecords result;
-  std::string_view header = JournalHeader();
-  header.remove_suffix(1);
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
   while (!text.empty()) {
     const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(' ') == std::string_view::npos || line == header) continue;
+    if (line.find_first_not_of(' ') == std::string_view::npos || line == kFieldNames) continue;
     if (auto record = ParseRecord(line))
       result.records.push_back(std::move(*record));
     else

@@ -27,8 +27,9 @@ struct SeriesRecord {
   std::string gradeWords;  // "gut  ( plus )"
 };
 
-// The journal's first line, naming the fields.
-std::string_view JournalHeader();
+// The journal's first line, naming the fields; it begins with the byte order mark by
+// which spreadsheet programs know the file is UTF-8.
+std::string JournalHeader();
 
 // The record as one line, ending in "\n". Control characters in texts become blanks,
 // so a record never spans lines.

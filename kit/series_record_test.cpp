@@ -119,6 +119,12 @@ TEST(SeriesRecord, AJournalSkipsTheHeaderAndBlankLinesAndCountsDamagedOnes) {
   EXPECT_EQ(journal.records[2].training, "TERMAUFGABEN");  // the last line needs no "\n"
   EXPECT_EQ(journal.damagedLines, 2);
   EXPECT_EQ(ParseJournal("").records.size(), 0u);
+  // A spreadsheet program may save the journal without the byte order mark.
+  const std::string header(JournalHeader());
+  ASSERT_EQ(header.rfind("\xEF\xBB\xBF", 0), 0u);
+  const JournalRecords withoutMark = ParseJournal(header.substr(3) + a);
+  EXPECT_EQ(withoutMark.records.size(), 1u);
+  EXPECT_EQ(withoutMark.damagedLines, 0);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ from tmux_terminal import (NEW_CALCULATION, TmuxTerminal, scratch_dir, to_main_m
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 ZORBIX = os.path.join(OUT_DIR, "zorbix")
 WRONG = {3, 10, 17, 24}
-HEADER = ("Datum;Uhrzeit;Programm;Training;Einstellungen;Punkte;Punkte möglich;Zeit (s);"
+HEADER = ("\ufeffDatum;Uhrzeit;Programm;Training;Einstellungen;Punkte;Punkte möglich;Zeit (s);"
           "Zeit erlaubt (s);Zeitstrafe;Notenwert;Note;benotet")
 
 
@@ -60,7 +60,7 @@ class ResultsJournal(unittest.TestCase):
         self.assertEqual(lines[0], HEADER)
         fields = lines[1].split(";")
         self.assertEqual(fields[2:7], ["zorbix", "EINMALEINS", "Stufe (1)", "20", "24"])
-        self.assertEqual(fields[9:], ["0", "2,44", "gut", "ja"])
+        self.assertEqual(fields[8:], ["72,0", "0", "2,44", "gut", "ja"])
 
         shown = self.results(term.data_home)
         self.assertEqual(shown.returncode, 0, shown.stderr)
