@@ -1,3 +1,4 @@
+// Switching the journal off, for both back ends.
 #include "platform/results_journal.h"
 
 #include <cctype>

@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { test } from "node:test";
 
-import { answerTimesTable } from "./times_table_series.mjs";
+import { answerTimesTable, toTimesTableStart } from "./times_table_series.mjs";
 import { WebSuite } from "./web_page.mjs";
 
 const HEADER =
@@ -23,14 +23,7 @@ test("a graded series survives a reload and is downloaded", async (t) => {
   await web.toMainMenu();
   assert.ok(await web.page.isHidden("#download"), "no journal yet, nothing to download");
 
-  await web.type("1");
-  await web.waitFor("E I N M A L E I N S");
-  await web.type("2");
-  await web.waitFor("Schwierigkeitsstufe");
-  await web.type("11");
-  await web.waitFor("Benotung (J/N):");
-  await web.press("Enter");
-  await web.waitFor("24  A u f g a b e n");
+  await toTimesTableStart(web);
   await web.press("Space");
   await web.waitFor("die  Z e i t  läuft !");
   await answerTimesTable(web, new Set([3, 10, 17, 24]));

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { answerTimesTable, until } from "./times_table_series.mjs";
+import { answerTimesTable, toTimesTableStart, until } from "./times_table_series.mjs";
 import { markedItem, WebSuite } from "./web_page.mjs";
 
 const START_PROMPT = "Achtung,  fertig,   l o s";
@@ -11,14 +11,7 @@ const START_PROMPT = "Achtung,  fertig,   l o s";
 test("graded level one series with marks and evaluation", async (t) => {
   const web = await WebSuite.open(t);
   await web.toMainMenu();
-  await web.type("1");
-  await web.waitFor("E I N M A L E I N S");
-  await web.type("2");
-  await web.waitFor("Schwierigkeitsstufe");
-  await web.type("11");
-  await web.waitFor("Benotung (J/N):");
-  await web.press("Enter");
-  await web.waitFor("24  A u f g a b e n");
+  await toTimesTableStart(web);
 
   // The start prompt blinks: its letters are shown and hidden in turn.
   const row25 = await web.row(25);

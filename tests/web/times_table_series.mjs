@@ -19,6 +19,18 @@ export async function until(what, check, timeout = 5000) {
   }
 }
 
+// From the main menu to the start prompt of a graded level-one multiplication series.
+export async function toTimesTableStart(web) {
+  await web.type("1");
+  await web.waitFor("E I N M A L E I N S");
+  await web.type("2");
+  await web.waitFor("Schwierigkeitsstufe");
+  await web.type("11");
+  await web.waitFor("Benotung (J/N):");
+  await web.press("Enter");
+  await web.waitFor("24  A u f g a b e n");
+}
+
 // From "die  Z e i t  läuft !": the 24 problems, those numbered in wrong answered one
 // too high, each mark awaited; afterProblem(number) runs once its mark shows.
 export async function answerTimesTable(web, wrong, afterProblem = async () => {}) {
