@@ -45,6 +45,8 @@ std::string Reason(int error) {
       return "die Datei ist keine gewöhnliche Datei";
     case EIO:
       return "Ein-/Ausgabefehler";
+    case EWOULDBLOCK:
+      return "ein anderes Programm hält die Datei zu lange gesperrt";
     default:
       return std::string("Systemfehler ") + std::to_string(error) + " (" + std::strerror(error) +
              ")";
@@ -86,10 +88,19 @@ class FileDescriptor {
   int fd_;
 };
 
-bool LockExclusively(int fd) {
-  while (flock(fd, LOCK_EX) != 0)
-    if (errno != EINTR) return false;
-  return true;
+// Another program holds the lock only for one write: one that keeps it longer (stopped
+// in the middle) must not stop the training, so the wait has an end.
+constexpr int kLockTries = 200;
+constexpr useconds_t kLockPauseMicroseconds = 10000;
+
+// 0, or why the lock could not be had (EWOULDBLOCK: held too long by another).
+int LockExclusively(int fd) {
+  for (int tries = 0;; ++tries) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+    if (tries == kLockTries) return EWOULDBLOCK;
+    usleep(kLockPauseMicroseconds);
+  }
 }
 
 }  // namespace
@@ -118,7 +129,7 @@ std::string AppendToJournalFile(const std::string& path, std::string_view header
   const int flags = fcntl(file.get(), F_GETFL);
   if (flags < 0 || fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
     return Failure(path, errno);
-  if (!LockExclusively(file.get())) return Failure(path, errno);
+  if (const int error = LockExclusively(file.get())) return Failure(path, error);
 
   struct stat status;
   if (fstat(file.get(), &status) != 0) return Failure(path, errno);

@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +117,33 @@ TEST(ResultsJournalFile, ProgramsAppendingAtOnceNeverLoseOrMixALine) {
     EXPECT_TRUE(seen.insert(line.substr(0, second)).second) << "twice: " << line.substr(0, second);
   }
   EXPECT_EQ(seen.size(), static_cast<size_t>(kWriters * kRecords));
+}
+
+TEST(ResultsJournalFile, ALockHeldTooLongIsGivenUpInsteadOfWaitingForever) {
+  ScratchDirectory scratch("journal-locked");
+  const fs::path path = scratch.path() / "ergebnisse.csv";
+  int locked[2];
+  ASSERT_EQ(pipe(locked), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Another program that took the lock and does not give it back.
+    const int holder = open(path.c_str(), O_RDWR | O_CREAT, 0600);
+    if (holder < 0 || flock(holder, LOCK_EX) != 0) _exit(1);
+    if (write(locked[1], "x", 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  close(locked[1]);
+  char signal = 0;
+  ASSERT_EQ(read(locked[0], &signal, 1), 1);
+  close(locked[0]);
+  EXPECT_NE(AppendToJournalFile(path, kHeader, "eins\n").find("zu lange gesperrt"),
+            std::string::npos);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(AppendToJournalFile(path, kHeader, "eins\n"), "");
+  EXPECT_EQ(Contents(path), "Kopf\neins\n");
 }
 
 TEST(ResultsJournalFile, AJournalThatCannotBeWrittenSaysWhy) {
