@@ -9,6 +9,7 @@
 #include "kit/number_format.h"
 #include "kit/panels.h"
 #include "kit/prompts.h"
+#include "kit/results_journal.h"
 #include "kit/screen_state.h"
 #include "kit/write.h"
 #include "platform/console.h"
@@ -53,8 +54,10 @@ std::string_view GradeName(int grade) {
   return kGradeNames[grade - 1];
 }
 
-void ShowEvaluation(int16_t maxPoints, int16_t points, double elapsedSeconds, double allowance) {
+void ShowEvaluation(int16_t maxPoints, int16_t points, double elapsedSeconds, double allowance,
+                    const std::string& settings) {
   Evaluation result = EvaluateSeries(maxPoints, points, elapsedSeconds, allowance);
+  KeepSeriesResult({maxPoints, points, elapsedSeconds, allowance, settings}, &result);
   const std::string pointsLine =
       std::to_string(points) + " von " + std::to_string(maxPoints) + " Punkten wurden in " +
       MinutesAndSeconds(ElapsedAcrossMidnight(elapsedSeconds)) + " Minuten erreicht";

@@ -54,6 +54,8 @@ class FakeSeries : public TrainingSeries {
     return {Points{ReadKeyPress().Is('r') ? 2 : -1, 2}, number < lastProblem_};
   }
   void ShowSettingsForEvaluation() override { log += "evaluation "; }
+  // Named here, so the log shows only the evaluation's own call.
+  std::string JournalSettings() override { return "Stufe (1)"; }
   double Allowance() const override { return 5; }
 
   std::string log;

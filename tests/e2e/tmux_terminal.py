@@ -12,7 +12,8 @@ import uuid
 
 class TmuxTerminal:
     """command runs under a non-interactive shell; with command None the pane runs an
-    interactive shell with job control and the prompt "$ "."""
+    interactive shell with job control and the prompt "$ ". The programs keep their
+    results journal in a scratch data folder (data_home) unless env names one."""
 
     def __init__(self, command, cwd=None, width=80, height=25, env=None):
         self.socket = "zorbix-e2e-" + uuid.uuid4().hex[:10]
@@ -30,8 +31,13 @@ class TmuxTerminal:
         full_env = dict(os.environ)
         full_env.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
                          "PS1": "$ "})
+        self.own_data_home = None
+        if not (env and "XDG_DATA_HOME" in env):
+            self.own_data_home = tempfile.mkdtemp(prefix="zorbix-e2e-data-")
+            full_env["XDG_DATA_HOME"] = self.own_data_home
         if env:
             full_env.update(env)
+        self.data_home = full_env["XDG_DATA_HOME"]
         shell = ["-i"] if command is None else ["-c", script]
         self._tmux("-f", "/dev/null", "new-session", "-d", "-s", self.session,
                    "-x", str(width), "-y", str(height), "-c", cwd or os.getcwd(),
@@ -50,6 +56,8 @@ class TmuxTerminal:
                      self.stty_file + ".after"):
             if os.path.exists(path):
                 os.remove(path)
+        if self.own_data_home:
+            shutil.rmtree(self.own_data_home, ignore_errors=True)
 
     # Typing
     def send(self, *keys):
@@ -81,6 +89,10 @@ class TmuxTerminal:
         + foreground, + 128 blinking), read back from the pane's colours; the pane drops
         blank cells at the end of a row."""
         return attribute_rows(self.lines(colours=True))[number - 1]
+
+    def journal_path(self):
+        """Where the programs of this terminal keep their results journal."""
+        return os.path.join(self.data_home, "zorbix", "ergebnisse.csv")
 
     def wait_for(self, text, timeout=10.0, gone=False):
         """Polls until text appears on the screen (or, with gone, has left it)."""
