@@ -1,0 +1,4 @@
+#include "probability/game_booth.h"
+namespace probability {
+void GameBooth() {}
+}  // namespace probability

@@ -1,0 +1,4 @@
+#include "probability/lotto.h"
+namespace probability {
+void LottoSimulation() {}
+}  // namespace probability
