@@ -19,6 +19,7 @@ constexpr int kInnerColumn = 11, kInnerRow = 5, kInnerWidth = 58, kInnerHeight =
 constexpr int kButtonRow = 22;
 constexpr int kNeuColumn = 39, kOkColumn = 47, kEscColumn = 55;
 
+// Code page 437 has no element sign; its epsilon (238) stands for it.
 void IntroText() {
   using kit::InlineAt;
   using kit::InlineColour;
@@ -28,7 +29,7 @@ void IntroText() {
              "sprechenden ", InlineColour(kit::kYellow), " Anzahl-Klassen  T#n",
              InlineColour(kit::kWhite), "  zusammen.", InlineAt(1, 5),
              "Zum Beispiel bilden die Primzahlen genau die Klasse T#2", InlineAt(1, 6),
-             "mit  2  Teilern.  Es gilt:  4 ∈ T#3,  6 ∈ T#4, ...", InlineAt(1, 8),
+             "mit  2  Teilern.  Es gilt:  4 ε T#3,  6 ε T#4, ...", InlineAt(1, 8),
              "Ferner gibt es eine Beziehung zwischen Teiler-Anzahl und", InlineAt(1, 9),
              "PrimFaktorZerlegung.  Mit  Klassomat  kannst Du diesen", InlineAt(1, 10),
              "Zusammenhang aufdecken.");
