@@ -22,8 +22,7 @@ void ShowClass(const Session& session, int c) {
   const int32_t count = FindClass(session, c);
   if (count == 0) return;
   if (count > kMemberListLimit) {
-    kit::Write(kit::InlineAt(10, kStatusRow),
-               kit::InlineAttr(kit::Attr(kit::kYellow, kit::kRed)),
+    kit::Write(kit::InlineAt(10, kStatusRow), kit::InlineAttr(kit::Attr(kit::kYellow, kit::kRed)),
                "  Klasse ist zu groß!   Anzeige wird beschränkt auf: ",
                kit::Fixed(ShownSharePercent(count), 3, 0), " %  ");
   }

@@ -66,8 +66,7 @@ ScreenChoice ReadChoice(int background, bool withSort, void (*drawButtons)(const
     drawButtons(session);
     for (;;) {
       const kit::KeyPress key = kit::UpperCased(kit::ReadKeyPress());
-      if (key.Is(kit::kEnter) || key.Is(kit::kEsc) || (withSort && key.Is('S')))
-        return {key.code};
+      if (key.Is(kit::kEnter) || key.Is(kit::kEsc) || (withSort && key.Is('S'))) return {key.code};
       if (key.Is('K')) break;
     }
     int classNumber = 0;

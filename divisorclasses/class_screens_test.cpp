@@ -67,8 +67,7 @@ TEST(ClassTableScreen, TheWholeRangeInBothOrders) {
 TEST(ClassTableScreen, ATopListOfTenFitsItsLine) {
   const Session& session = Classified(5041, 6240);
   const std::string line = TopListLine(session.counts);
-  EXPECT_EQ(line,
-            " Höchste: T#48 = { 5280 5400 5460 5544 5760 5880 5940 6048 6120 6240} ");
+  EXPECT_EQ(line, " Höchste: T#48 = { 5280 5400 5460 5544 5760 5880 5940 6048 6120 6240} ");
   // From column 3 of the 78-column window.
   EXPECT_LE(2 + platform::CountCodePoints(line), 78u);
 }
@@ -117,20 +116,20 @@ TEST(TopClassesChart, TheTenLargestClassesOfTheWholeRange) {
   console.Key(kit::kEnter);
   EXPECT_EQ(TopClassesChart(session).key, kit::kEnter);
   EXPECT_EQ(session.background, 1);
-  ExpectCells(console,
-              {
-                  {34, 2, "│     Die  Top - 10  der TeilerKlassen  "},
-                  // Bars of 5 columns from column 11 of the window, base row 16.
-                  {6, 7, " 30% ┼"},
-                  {8, 19, "0% ┼▀▀▀▀▀┼"},
-                  {11, 19, "┼", 7 * 16 + 0},
-                  {12, 19, "▀", 7 * 16 + 10},
-                  {12, 20, "T#4   T#8   T#16  T#12  T#2   T#24  T#6   T#32  T#20  T#48 ", 127},
-                  {6, 21, "     ", 127},
-                  {11, 21, " 23.3% 22.2% 10.7% 10.0%  9.6%  6.0%  5.6%  2.7%  1.6%  1.4%  ",
-                   5 * 16 + 14},
-                  {30, 25, "▌ K_lasse wählen  ▐ ▌ <─┘ Tabelle  ▐ ▌ ESC ▐"},
-              });
+  ExpectCells(
+      console,
+      {
+          {34, 2, "│     Die  Top - 10  der TeilerKlassen  "},
+          // Bars of 5 columns from column 11 of the window, base row 16.
+          {6, 7, " 30% ┼"},
+          {8, 19, "0% ┼▀▀▀▀▀┼"},
+          {11, 19, "┼", 7 * 16 + 0},
+          {12, 19, "▀", 7 * 16 + 10},
+          {12, 20, "T#4   T#8   T#16  T#12  T#2   T#24  T#6   T#32  T#20  T#48 ", 127},
+          {6, 21, "     ", 127},
+          {11, 21, " 23.3% 22.2% 10.7% 10.0%  9.6%  6.0%  5.6%  2.7%  1.6%  1.4%  ", 5 * 16 + 14},
+          {30, 25, "▌ K_lasse wählen  ▐ ▌ <─┘ Tabelle  ▐ ▌ ESC ▐"},
+      });
 }
 
 TEST(TopClassesChart, FewClassesGetWideBars) {

@@ -118,8 +118,8 @@ void WriteMemberLines(const std::vector<int32_t>& members, std::vector<std::stri
 
 std::vector<int32_t> CollectMembers(int c, int32_t count, const Interval& interval) {
   std::vector<int32_t> members;
-  for (int32_t n = interval.lower; n <= interval.upper && members.size() < static_cast<size_t>(count);
-       ++n)
+  for (int32_t n = interval.lower;
+       n <= interval.upper && members.size() < static_cast<size_t>(count); ++n)
     if (DivisorCount(n) == c) members.push_back(n);
   return members;
 }

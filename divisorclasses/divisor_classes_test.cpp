@@ -17,8 +17,8 @@ TEST(DivisorCount, CountsTheDivisors) {
   const struct {
     int32_t n;
     int count;
-  } cases[] = {{2, 2}, {12, 6}, {97, 2}, {83160, 128}, {99991, 2}, {4, 3},
-               {25, 3}, {49, 3}, {720720, 240}, {1000000, 49}};
+  } cases[] = {{2, 2}, {12, 6}, {97, 2}, {83160, 128},  {99991, 2},
+               {4, 3}, {25, 3}, {49, 3}, {720720, 240}, {1000000, 49}};
   for (const auto& c : cases) EXPECT_EQ(DivisorCount(c.n), c.count) << c.n;
 }
 
@@ -151,8 +151,8 @@ TEST_F(WholeRange, ClassFourIsCutToAThird) {
 TEST(ComputeClasses, TheIntervalWithATopClassOfTen) {
   const ClassCounts counts = ComputeClasses({5041, 6240});
   EXPECT_EQ(counts.highest, 48);
-  EXPECT_EQ(counts.topList, (std::vector<int32_t>{5280, 5400, 5460, 5544, 5760, 5880, 5940,
-                                                  6048, 6120, 6240}));
+  EXPECT_EQ(counts.topList,
+            (std::vector<int32_t>{5280, 5400, 5460, 5544, 5760, 5880, 5940, 6048, 6120, 6240}));
   EXPECT_EQ(counts.members[48], 10);
 }
 
@@ -184,12 +184,10 @@ TEST(SplitDuration, RoundsToWholeSecondsFirst) {
     double seconds;
     Duration expected;
   } cases[] = {
-      {59.6, {0, 1, 0}},     // never "0 min 60 s"
-      {119.5, {0, 2, 0}},    // never "1 min 60 s"
-      {3599.7, {1, 0, 0}},   // never "59 min 60 s"
-      {3725.2, {1, 2, 5}},
-      {0.4, {0, 0, 0}},
-      {-1, {0, 0, 0}},
+      {59.6, {0, 1, 0}},    // never "0 min 60 s"
+      {119.5, {0, 2, 0}},   // never "1 min 60 s"
+      {3599.7, {1, 0, 0}},  // never "59 min 60 s"
+      {3725.2, {1, 2, 5}}, {0.4, {0, 0, 0}}, {-1, {0, 0, 0}},
   };
   for (const auto& c : cases) {
     const Duration d = SplitDuration(c.seconds);

@@ -111,9 +111,9 @@ void ShowEstimate(Session& session) {
   const Interval& interval = session.interval;
   if (interval.upper - interval.lower <= 5 * session.sampleSize) return;
   constexpr int32_t kLowestSampleStart = 1000;
-  const double t1 = TimeSample(interval.lower <= kLowestSampleStart ? kLowestSampleStart
-                                                                     : interval.lower,
-                               session.sampleSize);
+  const double t1 =
+      TimeSample(interval.lower <= kLowestSampleStart ? kLowestSampleStart : interval.lower,
+                 session.sampleSize);
   const double t2 = TimeSample(interval.upper, session.sampleSize);
   session.estimate = EstimateSeconds(t1, t2, session.sampleSize, interval);
   kit::Write(kit::InlineAt(20, 14), kit::InlineAttr(kit::Attr(kit::kLightRed)),
@@ -124,8 +124,9 @@ void ShowEstimate(Session& session) {
 // Waits for Enter, Esc or "N" under the dialogue.
 int ReadDialogueKey() {
   kit::FullScreenWindow();
-  kit::Write(kit::InlineAt(41, kButtonRow), kit::InlineAttr(kit::Attr(kit::kYellow, kit::kLightGrey)),
-             "N", kit::InlineColour(kit::kWhite), "_eu", kit::InlineAt(48, kButtonRow), "<─┘OK");
+  kit::Write(kit::InlineAt(41, kButtonRow),
+             kit::InlineAttr(kit::Attr(kit::kYellow, kit::kLightGrey)), "N",
+             kit::InlineColour(kit::kWhite), "_eu", kit::InlineAt(48, kButtonRow), "<─┘OK");
   for (;;) {
     const kit::KeyPress key = kit::UpperCased(kit::ReadKeyPress());
     if (key.Is(kit::kEnter) || key.Is(kit::kEsc) || key.Is('N')) return key.code;

@@ -25,7 +25,7 @@ using kit::InlineColour;
 constexpr int kStatusRow = 25;
 // The page display shows only for lists longer than one page of 20 lines.
 constexpr int32_t kMembersOnOnePage = kit::kPageLines * kMembersPerLine;
-constexpr uint8_t kPageAttr = kit::Attr(kit::kWhite, kit::kMagenta);  // 95
+constexpr uint8_t kPageAttr = kit::Attr(kit::kWhite, kit::kMagenta);        // 95
 constexpr uint8_t kGreyAttr = kit::Attr(kit::kLightGrey, kit::kLightGrey);  // 119
 
 size_t memberLineCap = 0;
@@ -58,8 +58,7 @@ void DrawListFrame(const Interval& shown, int c, int32_t count) {
   kit::Write(InlineAt(71, 2), InlineColour(kit::kWhite), c);
   if (count > kMembersOnOnePage) {
     Button(2, kStatusRow, kRaised, kBlocks, kit::kMagenta, kit::kYellow, "Seite:    von     ");
-    Button(23, kStatusRow, kRaised, kBlocks, kit::kCyan, kit::kWhite,
-           "↑  ↓  Pg↑  Pg↓  Pos1  Ende");
+    Button(23, kStatusRow, kRaised, kBlocks, kit::kCyan, kit::kWhite, "↑  ↓  Pg↑  Pg↓  Pos1  Ende");
     // The blanks between the key names become the edges of six small keys.
     for (int column : {25, 28, 33, 38, 44}) {
       kit::Write(InlineAt(column, kStatusRow), InlineColour(kit::kBlack), "▐",
@@ -116,8 +115,7 @@ void LookUpNumber(const Session& session, int c, FactorHistory& history) {
   ClearStatusRowFrom(1, kGreyAttr);
   DivisorPairsPanel(session, c, n);
   kit::FullScreenWindow();
-  Button(40, kStatusRow, kRaised, kBlocks, kit::kMagenta, kit::kWhite,
-         "<─┘ Primfaktor-Zerlegung ");
+  Button(40, kStatusRow, kRaised, kBlocks, kit::kMagenta, kit::kWhite, "<─┘ Primfaktor-Zerlegung ");
   Button(69, kStatusRow, kRaised, kBlocks, kit::kCyan, kit::kWhite, "ESC");
   if (WaitForEnterOrEsc() == kit::kEsc) return;
   ClearStatusRowFrom(1, kGreyAttr);
@@ -137,8 +135,7 @@ std::vector<int32_t> Members(const Session& session, int c, int32_t count) {
   kit::Write(InlineAt(21, 6), InlineColour(kit::kLightCyan), "Dauer ca.: ");
   platform::ScreenModel& screen = platform::Screen();
   if (session.estimate)
-    ShowTimeEstimate(screen.CursorColumn(), screen.CursorRow(), kit::kLightCyan,
-                     *session.estimate);
+    ShowTimeEstimate(screen.CursorColumn(), screen.CursorRow(), kit::kLightCyan, *session.estimate);
   kit::FullScreenWindow();
   platform::Refresh();
   return CollectMembers(c, count, session.interval);
@@ -154,7 +151,8 @@ void WriteFactorisation(int row, int32_t n) {
   platform::ScreenModel& screen = platform::Screen();
   kit::Write(InlineAt(5, row), InlineColour(kit::kWhite), n, " =");
   for (const PrimePower& factor : PrimeFactors(n)) {
-    kit::Write("  ", factor.prime, kit::InlineRow(row - 1), factor.exponent, kit::InlineRow(row), " *");
+    kit::Write("  ", factor.prime, kit::InlineRow(row - 1), factor.exponent, kit::InlineRow(row),
+               " *");
   }
   screen.Put(8);
   screen.Put(' ');

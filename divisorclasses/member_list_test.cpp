@@ -56,7 +56,8 @@ TEST(DivisorPairsPanel, ManyPairsTakeMoreColumns) {
   console.Key(kit::kEsc);
   DivisorPairsPanel(Classified(2, 99999), 2, 83160);
   // 128 divisors: 64 pairs, 4 columns of 18 rows in a panel 68 wide from column 10.
-  ExpectCells(console, {{12, 5, "    1 │ 83160"}, {12, 22, "   22 │ 3780"}, {27, 5, "   24 │ 3465"}});
+  ExpectCells(console,
+              {{12, 5, "    1 │ 83160"}, {12, 22, "   22 │ 3780"}, {27, 5, "   24 │ 3465"}});
 }
 
 TEST(FactorPanel, ANumberOutsideTheClassWithItsExponents) {
@@ -125,7 +126,8 @@ TEST(ClassMemberList, ShowsTheLinesAndPagesToTheEnd) {
        {{6, 2, "Intervall [ 5041...6240 ]"},
         {34, 2, "│   10 Zahlen mit 48 Teilern ═>"},
         {67, 2, "▌ T#48 ▐"},
-        {2, 4, "  5280    5400    5460    5544    5760    5880    5940    6048    6120   ", kListAttr},
+        {2, 4, "  5280    5400    5460    5544    5760    5880    5940    6048    6120   ",
+         kListAttr},
         {2, 5, "  6240" + std::string(69, ' ') + " "},
         {61, 25, "▌T-Menge▐  ▌ESC▐"},
         {2, 25, "        "}}},

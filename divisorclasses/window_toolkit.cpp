@@ -108,8 +108,8 @@ void ShadowWindow(int column, int row, int width, int height, bool shadow, int b
   screen.ClearWindow();
 }
 
-void ShadowPanel(int column, int row, int width, int height, bool shadow, int style,
-                 bool fullFrame, int background, int frameColour) {
+void ShadowPanel(int column, int row, int width, int height, bool shadow, int style, bool fullFrame,
+                 int background, int frameColour) {
   ShadowWindow(column, row, width, height, shadow, background);
   platform::Screen().SetAttribute(static_cast<uint8_t>(background * 16 + background));
   platform::Screen().ClearWindow();
@@ -135,19 +135,19 @@ void BlockPanel(int column, int row, int width, int height, bool raised, int bac
   DrawRun(2, 1, width - 2, false, topLeft, kUpperHalf);
 }
 
-void TitledBox(int column, int row, int styleBits, int background, int frameColour,
-               int textColour, std::string_view text) {
+void TitledBox(int column, int row, int styleBits, int background, int frameColour, int textColour,
+               std::string_view text) {
   constexpr size_t kMaxText = 80;
   const std::string shown = platform::GlyphsToUtf8(platform::ToCp437(text).substr(0, kMaxText));
   const int length = static_cast<int>(platform::CountCodePoints(shown));
-  ShadowPanel(column, row, length + 4, 3, false, styleBits / 2 + 1, styleBits % 2 == 1,
-              background, frameColour);
+  ShadowPanel(column, row, length + 4, 3, false, styleBits / 2 + 1, styleBits % 2 == 1, background,
+              frameColour);
   kit::Write(kit::InlineAt(3, 2), kit::InlineColour(textColour), shown);
   kit::FullScreenWindow();
 }
 
-void Button(int column, int row, bool raised, bool squareBrackets, int background,
-            int foreground, std::string_view label) {
+void Button(int column, int row, bool raised, bool squareBrackets, int background, int foreground,
+            std::string_view label) {
   platform::ScreenModel& screen = platform::Screen();
   screen.MoveCursor(column, row);
   screen.SetAttribute(

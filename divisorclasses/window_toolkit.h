@@ -27,21 +27,21 @@ void ShadowWindow(int column, int row, int width, int height, bool shadow, int b
 
 // A shadow window cleared in background on background, with a raised frame on its edge
 // (fullFrame) or a sunken one a column inside. The window stays set.
-void ShadowPanel(int column, int row, int width, int height, bool shadow, int style,
-                 bool fullFrame, int background, int frameColour);
+void ShadowPanel(int column, int row, int width, int height, bool shadow, int style, bool fullFrame,
+                 int background, int frameColour);
 
 // A panel edged with block characters, lit top-left when raised, bottom-right when sunken.
 void BlockPanel(int column, int row, int width, int height, bool raised, int background);
 
 // A one-row box around text (at most 80 characters): styleBits div 2 + 1 is the frame
 // style, styleBits mod 2 chooses the full frame. The window is the full screen afterwards.
-void TitledBox(int column, int row, int styleBits, int background, int frameColour,
-               int textColour, std::string_view text);
+void TitledBox(int column, int row, int styleBits, int background, int frameColour, int textColour,
+               std::string_view text);
 
 // A key button at (column, row): lit on its left edge when raised, on its right edge when
 // pressed; edges "[" "]" with squareBrackets, else half blocks.
-void Button(int column, int row, bool raised, bool squareBrackets, int background,
-            int foreground, std::string_view label);
+void Button(int column, int row, bool raised, bool squareBrackets, int background, int foreground,
+            std::string_view label);
 constexpr bool kRaised = true;
 constexpr bool kPressed = false;
 constexpr bool kBlocks = false;
