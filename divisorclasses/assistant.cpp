@@ -15,8 +15,6 @@
 namespace divisorclasses {
 namespace {
 
-constexpr int kStatusRow = 25;
-
 // Looks the class up and lists its members, cut to 7700 with the share shown.
 void ShowClass(const Session& session, int c) {
   const int32_t count = FindClass(session, c);
@@ -42,11 +40,7 @@ void ShowResults(Session& session) {
 
 // "Nochmal" or Esc under the last result screen; true for another interval.
 bool AskAgain(const Session& session) {
-  platform::ScreenModel& screen = platform::Screen();
-  kit::FullScreenWindow();
-  screen.SetAttribute(static_cast<uint8_t>(session.background * 16 + session.background));
-  screen.MoveCursor(1, kStatusRow);
-  screen.ClearToEndOfRow();
+  ClearStatusRow(1, SolidAttr(session.background));
   Button(40, kStatusRow, kRaised, kBlocks, kit::kCyan, kit::kWhite, " <─┘ Nochmal ");
   Button(60, kStatusRow, kRaised, kBlocks, kit::kCyan, kit::kWhite, " ESC ");
   for (;;) {

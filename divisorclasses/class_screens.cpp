@@ -20,8 +20,6 @@ using kit::InlineAt;
 using kit::InlineAttr;
 using kit::InlineColour;
 
-constexpr int kStatusRow = 25;
-
 // The class table: four columns of 15 classes, 19 characters wide, from row 5.
 constexpr int kTableColumns[] = {3, 22, 41, 60};
 constexpr int kColumnWidth = 19;
@@ -32,23 +30,9 @@ constexpr int kChartBaseRow = 16;
 constexpr int kChartHeight = 12;
 constexpr int kMaxBarWidth = 12;
 
-void ClearStatusRow(int background) {
-  kit::FullScreenWindow();
-  platform::Screen().SetAttribute(static_cast<uint8_t>(background * 16 + background));
-  platform::Screen().MoveCursor(1, kStatusRow);
-  platform::Screen().ClearToEndOfRow();
-}
-
-// A button whose first label letter is the key, written in yellow into the gap.
-void KeyButton(int column, int background, std::string_view label, char key) {
-  Button(column, kStatusRow, kRaised, kBlocks, background, kit::kWhite, label);
-  kit::Write(InlineAt(column + 2, kStatusRow),
-             InlineAttr(kit::Attr(kit::kYellow, static_cast<kit::Colour>(background))), key);
-}
-
 // Reads the class number on the status row; false for Esc.
 bool ReadClassNumber(int background, int& classNumber) {
-  ClearStatusRow(background);
+  ClearStatusRow(1, SolidAttr(background));
   kit::Write(InlineAt(30, kStatusRow), InlineColour(kit::kWhite), "Klasse eingeben:");
   int16_t c = 0;
   do {
@@ -77,15 +61,15 @@ ScreenChoice ReadChoice(int background, bool withSort, void (*drawButtons)(const
 void TableButtons(const Session& session) {
   kit::FullScreenWindow();
   KeyButton(10, kit::kBlue,
-            session.sortMode == kSortByCount ? "  _ortier n. Kl  " : "  _ortier n. Anz ", 'S');
-  KeyButton(30, kit::kMagenta, "  _lasse wählen  ", 'K');
+            session.sortMode == kSortByCount ? "  _ortier n. Kl  " : "  _ortier n. Anz ", 'S', 12);
+  KeyButton(30, kit::kMagenta, "  _lasse wählen  ", 'K', 32);
   Button(50, kStatusRow, kRaised, kBlocks, kit::kCyan, kit::kWhite, " <─┘ Diagramm ");
   Button(67, kStatusRow, kRaised, kBlocks, kit::kCyan, kit::kWhite, " ESC ");
 }
 
 void ChartButtons(const Session&) {
   kit::FullScreenWindow();
-  KeyButton(30, kit::kMagenta, "  _lasse wählen  ", 'K');
+  KeyButton(30, kit::kMagenta, "  _lasse wählen  ", 'K', 32);
   Button(50, kStatusRow, kRaised, kBlocks, kit::kCyan, kit::kWhite, " <─┘ Tabelle  ");
   Button(67, kStatusRow, kRaised, kBlocks, kit::kCyan, kit::kWhite, " ESC ");
 }
@@ -126,7 +110,7 @@ void DrawClassTable(const Session& session) {
 void ResultHeader(int background, int frameColour, int textColour, const Interval& shown) {
   platform::ScreenModel& screen = platform::Screen();
   kit::FullScreenWindow();
-  screen.SetAttribute(static_cast<uint8_t>(background * 16 + background));
+  screen.SetAttribute(SolidAttr(background));
   screen.ClearWindow();
   TitledBox(3, 1, 0, background, frameColour, textColour, std::string(72, ' '));
   kit::Write(InlineAt(6, 2), "Intervall [ ", shown.lower, "...", shown.upper, " ]");

@@ -22,11 +22,9 @@ using kit::InlineAt;
 using kit::InlineAttr;
 using kit::InlineColour;
 
-constexpr int kStatusRow = 25;
 // The page display shows only for lists longer than one page of 20 lines.
 constexpr int32_t kMembersOnOnePage = kit::kPageLines * kMembersPerLine;
-constexpr uint8_t kPageAttr = kit::Attr(kit::kWhite, kit::kMagenta);        // 95
-constexpr uint8_t kGreyAttr = kit::Attr(kit::kLightGrey, kit::kLightGrey);  // 119
+constexpr uint8_t kPageAttr = kit::Attr(kit::kWhite, kit::kMagenta);  // 95
 
 size_t memberLineCap = 0;
 
@@ -41,13 +39,6 @@ int WaitForEnterOrEsc() {
     const kit::KeyPress key = kit::ReadKeyPress();
     if (key.Is(kit::kEnter) || key.Is(kit::kEsc)) return key.code;
   }
-}
-
-void ClearStatusRowFrom(int column, uint8_t attr) {
-  kit::FullScreenWindow();
-  platform::Screen().SetAttribute(attr);
-  platform::Screen().MoveCursor(column, kStatusRow);
-  platform::Screen().ClearToEndOfRow();
 }
 
 void DrawListFrame(const Interval& shown, int c, int32_t count) {
@@ -65,8 +56,7 @@ void DrawListFrame(const Interval& shown, int c, int32_t count) {
                  InlineColour(kit::kLightCyan), "▌");
     }
   }
-  Button(61, kStatusRow, kRaised, kBlocks, kit::kMagenta, kit::kWhite, " -Menge");
-  kit::Write(InlineAt(62, kStatusRow), InlineColour(kit::kYellow), "T");
+  KeyButton(61, kit::kMagenta, " -Menge", 'T', 62);
   Button(72, kStatusRow, kRaised, kBlocks, kit::kCyan, kit::kWhite, "ESC");
 }
 
@@ -106,19 +96,19 @@ int MemberPager(const std::vector<std::string>& lines, int32_t count, kit::Shown
 // Asks for a number on the status row and shows its divisor pairs and, on Enter, its
 // prime factorisation.
 void LookUpNumber(const Session& session, int c, FactorHistory& history) {
-  ClearStatusRowFrom(30, kit::Attr(kit::kWhite, kit::kLightGrey));
+  ClearStatusRow(30, kit::Attr(kit::kWhite, kit::kLightGrey));
   kit::Write("Zahl eingeben:       ");
   int32_t n = 0;
   do {
     if (kit::ReadLongField(45, kStatusRow, 5, n)) return;
   } while (n < kLowestNumber);
-  ClearStatusRowFrom(1, kGreyAttr);
+  ClearStatusRow(1, SolidAttr(kit::kLightGrey));
   DivisorPairsPanel(session, c, n);
   kit::FullScreenWindow();
   Button(40, kStatusRow, kRaised, kBlocks, kit::kMagenta, kit::kWhite, "<─┘ Primfaktor-Zerlegung ");
   Button(69, kStatusRow, kRaised, kBlocks, kit::kCyan, kit::kWhite, "ESC");
   if (WaitForEnterOrEsc() == kit::kEsc) return;
-  ClearStatusRowFrom(1, kGreyAttr);
+  ClearStatusRow(1, SolidAttr(kit::kLightGrey));
   if (!session.interval.Contains(n))
     kit::Write(InlineAt(2, kStatusRow), InlineColour(kit::kBlack), n,
                " liegt außerhalb des Intervalls !");

@@ -111,7 +111,7 @@ void ShadowWindow(int column, int row, int width, int height, bool shadow, int b
 void ShadowPanel(int column, int row, int width, int height, bool shadow, int style, bool fullFrame,
                  int background, int frameColour) {
   ShadowWindow(column, row, width, height, shadow, background);
-  platform::Screen().SetAttribute(static_cast<uint8_t>(background * 16 + background));
+  platform::Screen().SetAttribute(SolidAttr(background));
   platform::Screen().ClearWindow();
   if (fullFrame)
     DrawShadedFrame(1, 1, width, height, true, style, frameColour, kit::kBlack);
@@ -164,11 +164,25 @@ void Button(int column, int row, bool raised, bool squareBrackets, int backgroun
     kit::WriteGlyph(kRightHalf);
 }
 
+void KeyButton(int column, int background, std::string_view label, char key, int keyColumn) {
+  Button(column, kStatusRow, kRaised, kBlocks, background, kit::kWhite, label);
+  kit::Write(kit::InlineAt(keyColumn, kStatusRow),
+             kit::InlineAttr(kit::Attr(kit::kYellow, static_cast<kit::Colour>(background))), key);
+}
+
+void ClearStatusRow(int column, uint8_t attr) {
+  kit::FullScreenWindow();
+  platform::Screen().SetAttribute(attr);
+  platform::Screen().MoveCursor(column, kStatusRow);
+  platform::Screen().ClearToEndOfRow();
+}
+
 int BoxWidth(int textLength) {
   int width = textLength + 10;
   if (width < 30) width = 33;
   if (width % 2 == 0) ++width;
-  return std::min(width, 79);
+  // The widest box that starts on the screen.
+  return std::min(width, 77);
 }
 
 void WarningBox(std::string_view text) {

@@ -3,6 +3,7 @@
 // in the current window; colours are the 16 text colours.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace divisorclasses {
@@ -10,6 +11,14 @@ namespace divisorclasses {
 // Frame styles as in the kit: 1 single lines, 2 double lines.
 constexpr int kSingleFrame = 1;
 constexpr int kDoubleFrame = 2;
+
+// The row of the buttons and prompts under the screens.
+constexpr int kStatusRow = 25;
+
+// A colour as foreground and background: cells that show only their background.
+constexpr uint8_t SolidAttr(int colour) {
+  return static_cast<uint8_t>(colour * 16 + colour);
+}
 
 // Sets the colour, then writes the character count times, downwards when vertical.
 void DrawRun(int column, int row, int count, bool vertical, int colour, unsigned char character);
@@ -42,6 +51,11 @@ void TitledBox(int column, int row, int styleBits, int background, int frameColo
 // pressed; edges "[" "]" with squareBrackets, else half blocks.
 void Button(int column, int row, bool raised, bool squareBrackets, int background, int foreground,
             std::string_view label);
+// A raised white-on-background button on the status row whose key letter stands in yellow
+// at keyColumn.
+void KeyButton(int column, int background, std::string_view label, char key, int keyColumn);
+// The full screen as window; the status row cleared from column in the attribute.
+void ClearStatusRow(int column, uint8_t attr);
 constexpr bool kRaised = true;
 constexpr bool kPressed = false;
 constexpr bool kBlocks = false;

@@ -6,7 +6,7 @@ import os
 import subprocess
 import unittest
 
-from tmux_terminal import marked_item, poll, start_at_main_menu
+from tmux_terminal import marked_item, start_at_main_menu, wait_for_row
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 DIVISOR_MENU_ITEM = "E U K L I D - A L G O R I T H M U S"
@@ -22,8 +22,7 @@ class DivisorClasses(unittest.TestCase):
         self.term.wait_for(ASSISTANT_ITEM)
 
     def wait_for_row(self, row, text, column=1):
-        if not poll(self.term, lambda: self.term.row(row)[column - 1:].startswith(text)):
-            self.fail(f"row {row} never showed {text!r}:\n{self.term.screen()}")
+        wait_for_row(self, self.term, row, text, column)
 
     def test_whole_range_table_chart_members_and_back_to_zorbix(self):
         term = self.term
