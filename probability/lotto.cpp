@@ -18,6 +18,7 @@
 #include "platform/processors.h"
 #include "platform/random.h"
 #include "probability/duration.h"
+#include "probability/key_choice.h"
 #include "probability/lotto_rows.h"
 
 namespace probability {
@@ -161,12 +162,9 @@ bool AskRows(const LottoState& state, int64_t& rows) {
                std::string(32, ' '), "OK= [<┘]      Abbruch= [ESC] ");
     ShowDuration(20, 25, estimate);
     kit::Write(InlineAt(57, 25), "\a", InlineAttr(kit::kWhiteAttr));
-    kit::KeyPress key;
-    do {
-      key = kit::ReadKeyPress();
-    } while (!key.Is(kit::kEnter) && !key.Is(kit::kEsc));
+    const char key = ReadKeyIn("\r\x1b");
     kit::StatusLine("");
-    if (key.Is(kit::kEnter)) {
+    if (key == '\r') {
       rows = typed;
       return true;
     }
@@ -423,11 +421,7 @@ void LottoSimulation(const RowCounter& countRows) {
     kit::Write(kit::InlineAttr(kit::kWhiteAttr));
     kit::WriteEscHint();
     kit::StatusLine("N e u e   E i n g a b e    .  .  .   [<┘]");
-    kit::KeyPress key;
-    do {
-      key = kit::ReadKeyPress();
-    } while (!key.Is(kit::kEnter) && !key.Is(kit::kEsc));
-    if (key.Is(kit::kEsc)) return;
+    if (ReadKeyIn("\r\x1b") == kit::kEsc) return;
     kit::ClearArea(40, 5, 38, 3);
     kit::ClearArea(3, 8, 75, 11);
     ShowRunTimeTable(state.secondsPer10000);
