@@ -162,7 +162,7 @@ bool DistributePrizes(BoothState& state) {
 }
 
 // A decimal amount in cents, read until it lies within lower..upper cents, then shown
-// with 2 decimals one column right of the field.
+// with 2 decimals in 6 columns one column right of the field.
 int64_t ReadAmount(int column, int row, int width, int64_t lower, int64_t upper) {
   int64_t cents = 0;
   do {
@@ -170,7 +170,7 @@ int64_t ReadAmount(int column, int row, int width, int64_t lower, int64_t upper)
     kit::ReadDecimalField(column, row, width, typed);
     cents = kit::RoundHalfAwayToHundredths(typed);
   } while (cents < lower || cents > upper);
-  kit::Write(InlineAt(column + 1, row), Marks(cents, width + 1));
+  kit::Write(InlineAt(column + 1, row), Marks(cents, 6));
   return cents;
 }
 
