@@ -17,6 +17,7 @@
 #include "platform/random.h"
 #include "probability/frequency_chart.h"
 #include "probability/key_choice.h"
+#include "probability/text_panel.h"
 
 namespace probability {
 namespace {
@@ -64,19 +65,16 @@ bool Intro() {
   kit::ClearWorkArea();
   Title();
   kit::FullScreenWindow();
-  {
-    const kit::WindowScope keepWindow;
-    kit::OpenPanel(16, 7, 48, 13, kit::kSingleLines, kit::kCyan, kit::kWhite, kit::kWhite);
-    kit::Write(InlineAt(11, 1), "< D i e   S p i e l b u d e >", InlineAt(4, 3),
-               "In einer  Spielbude  steht ein  Glücksrad ", InlineAt(4, 4),
-               "und zieht die  Besucher durch die  Chance ", InlineAt(4, 5),
-               "zum  Gewinn  von  lukrativen  Geldpreisen ", InlineAt(4, 6),
-               "magisch an.  Der Spieleinsatz  ist  klein", InlineAt(4, 7),
-               "und die Gewinne sind vielfältig  verteilt.", InlineAt(4, 8),
-               "Wer wird da eigentlich reich? Der Spieler ", InlineAt(4, 9),
-               "oder der Budenbesitzer?", InlineAt(4, 11), "         Probier", '`',
-               "s doch mal aus!");
-  }
+  TextPanel({16, 7, 48, 13}, {kit::kSingleLines, kit::kCyan, kit::kWhite, kit::kWhite},
+            {{11, 1, "< D i e   S p i e l b u d e >"},
+             {4, 3, "In einer  Spielbude  steht ein  Glücksrad "},
+             {4, 4, "und zieht die  Besucher durch die  Chance "},
+             {4, 5, "zum  Gewinn  von  lukrativen  Geldpreisen "},
+             {4, 6, "magisch an.  Der Spieleinsatz  ist  klein"},
+             {4, 7, "und die Gewinne sind vielfältig  verteilt."},
+             {4, 8, "Wer wird da eigentlich reich? Der Spieler "},
+             {4, 9, "oder der Budenbesitzer?"},
+             {4, 11, "         Probier`s doch mal aus!"}});
   kit::Write(InlineAttr(kit::kWhiteAttr));
   kit::StatusLine(" W e i t e r  mit . . . <TASTE>");
   return !kit::ReadKeyPress().Is(kit::kEsc);
@@ -86,13 +84,10 @@ bool SetUpBoothWheel(BoothState& state) {
   for (;;) {
     kit::Write(kit::InlineNormal());
     kit::ClearWorkArea();
-    {
-      const kit::WindowScope keepWindow;
-      kit::OpenPanel(4, 20, 75, 4, kit::kSingleLines, kit::kMagenta, kit::kYellow, kit::kYellow);
-      kit::Write(InlineAt(21, 1), "< Einrichten des Glücksrades >", InlineAt(4, 2),
-                 "Zuerst wird das Rad in gleichgroße Sektoren aufgeteilt. Dann werden",
-                 InlineAt(4, 3), "alle Sektoren auf maximal 24 Felder des Glücksrades verteilt.");
-    }
+    TextPanel({4, 20, 75, 4}, {kit::kSingleLines, kit::kMagenta, kit::kYellow, kit::kYellow},
+              {{21, 1, "< Einrichten des Glücksrades >"},
+               {4, 2, kSetUpFirstLine},
+               {4, 3, kSetUpSecondLine}});
     std::optional<Wheel> wheel = EnterWheel(7);
     if (!wheel) return false;
     state.wheel = *wheel;
@@ -132,14 +127,11 @@ bool DistributePrizes(BoothState& state) {
   kit::ClearWorkArea();
   kit::Write(InlineAt(4, 4), InlineColour(kit::kWhite),
              "Anzahl der Glücksrad-Felder: ", InlineColour(kit::kLightCyan), state.wheel.Fields());
-  {
-    const kit::WindowScope keepWindow;
-    kit::OpenPanel(4, 19, 75, 5, kit::kSingleLines, kit::kLightGrey, kit::kBlue, kit::kBlue);
-    kit::Write(InlineAt(19, 1), "< G e w i n n e  v e r t e i l e n >", InlineAt(4, 2),
-               "Das Glücksrad ist in Felder eingeteilt. Jetzt müssen die Geldgewinne",
-               InlineAt(4, 3), "in  DM  verteilt werden. Dabei gehen natürlich einige Felder leer",
-               InlineAt(4, 4), "aus; d.h. der Gewinn ist gleich  0 DM.");
-  }
+  TextPanel({4, 19, 75, 5}, {kit::kSingleLines, kit::kLightGrey, kit::kBlue, kit::kBlue},
+            {{19, 1, "< G e w i n n e  v e r t e i l e n >"},
+             {4, 2, "Das Glücksrad ist in Felder eingeteilt. Jetzt müssen die Geldgewinne"},
+             {4, 3, "in  DM  verteilt werden. Dabei gehen natürlich einige Felder leer"},
+             {4, 4, "aus; d.h. der Gewinn ist gleich  0 DM."}});
   kit::Write(InlineAttr(kit::kTaskBarAttr), InlineAt(3, 5),
              " Gewinnbetrag   für    FeldNr    Chance", "      DM (0..999)                  ");
   for (;;) {
@@ -174,24 +166,16 @@ int64_t ReadAmount(int column, int row, int width, int64_t lower, int64_t upper)
   return cents;
 }
 
-void FramedText(int background, int colour, const char* title, int firstLine,
-                const std::vector<const char*>& lines) {
-  const kit::WindowScope keepWindow;
-  kit::OpenPanel(4, 18, 75, 6, kit::kSingleLines, background, colour, colour);
-  kit::Write(InlineAt(23, 1), title);
-  for (size_t i = 0; i < lines.size(); ++i)
-    kit::Write(InlineAt(4, firstLine + static_cast<int>(i)), lines[i]);
-}
-
 bool EnterConditions(BoothState& state) {
   for (;;) {
     kit::Write(kit::InlineNormal());
     kit::ClearWorkArea();
-    FramedText(kit::kGreen, kit::kDarkGrey, "< F a i r e s   S p i e l >", 2,
-               {"Ein Glücksspiel heißt >> fair << ,wenn auf lange Sicht keiner der",
-                "Spielpartner einen Verlust erleidet. Natürlich erzielt dann auch ",
-                "niemand einen Gewinn. Wovon soll die Spielbude sonst leben?  Der",
-                "Einsatz sollte also über der mittleren Gewinnausschüttung liegen."});
+    TextPanel({4, 18, 75, 6}, {kit::kSingleLines, kit::kGreen, kit::kDarkGrey, kit::kDarkGrey},
+              {{23, 1, "< F a i r e s   S p i e l >"},
+               {4, 2, "Ein Glücksspiel heißt >> fair << ,wenn auf lange Sicht keiner der"},
+               {4, 3, "Spielpartner einen Verlust erleidet. Natürlich erzielt dann auch "},
+               {4, 4, "niemand einen Gewinn. Wovon soll die Spielbude sonst leben?  Der"},
+               {4, 5, "Einsatz sollte also über der mittleren Gewinnausschüttung liegen."}});
     const int highest = HighestPrize(state);
     kit::Write(InlineAttr(kit::kTaskBarAttr), InlineAt(15, 5),
                "  Finanzielle Konditionen                    DM  ", InlineAttr(kit::kWhiteAttr),
@@ -203,10 +187,11 @@ bool EnterConditions(BoothState& state) {
                InlineAt(55, 11), ":");
     state.stake = ReadAmount(57, 11, 5, kLowestStake, int64_t{100} * highest);
 
-    FramedText(kit::kRed, kit::kYellow, "< S t a r t k a p i t a l >", 3,
-               {"Glück für den Spieler bedeutet Verlust für den Betreiber. Bei leerer",
-                "Kasse muß er seine Spielbude aufgeben. Ohne Startkapital für Spieler",
-                "und Betreiber bleibt das Glücksrad stehen."});
+    TextPanel({4, 18, 75, 6}, {kit::kSingleLines, kit::kRed, kit::kYellow, kit::kYellow},
+              {{23, 1, "< S t a r t k a p i t a l >"},
+               {4, 3, "Glück für den Spieler bedeutet Verlust für den Betreiber. Bei leerer"},
+               {4, 4, "Kasse muß er seine Spielbude aufgeben. Ohne Startkapital für Spieler"},
+               {4, 5, "und Betreiber bleibt das Glücksrad stehen."}});
     const int64_t boothMost = int64_t{100} * kBoothCapitalStakes * highest;
     kit::Write(InlineAttr(kit::kWhiteAttr), InlineAt(15, 13), "Startkapital", InlineAt(20, 14),
                "Bude    ( ", kit::Num(highest, 4), " ..",
@@ -323,16 +308,13 @@ void GameAnalysis(const BoothState& state) {
 char RepetitionMenu() {
   kit::Write(kit::InlineNormal());
   kit::ClearWorkArea();
-  {
-    const kit::WindowScope keepWindow;
-    kit::OpenPanel(12, 6, 58, 14, kit::kSingleLines, kit::kBlue, kit::kWhite, kit::kWhite);
-    kit::Write(InlineAt(16, 1), "< W i e d e r h o l u n g >", InlineAt(7, 3),
-               "<R>    =    G L Ü C K S R A D   einrichten", InlineAt(7, 5),
-               "<G>    =    G E W I N N E   verteilen", InlineAt(7, 7),
-               "<K>    =    K O N D I T I O N E N   eingeben", InlineAt(7, 9),
-               "<S>    =    S P I E L   durchführen ", InlineAt(7, 12),
-               "<ESC>  =    A B B R U C H");
-  }
+  TextPanel({12, 6, 58, 14}, {kit::kSingleLines, kit::kBlue, kit::kWhite, kit::kWhite},
+            {{16, 1, "< W i e d e r h o l u n g >"},
+             {7, 3, "<R>    =    G L Ü C K S R A D   einrichten"},
+             {7, 5, "<G>    =    G E W I N N E   verteilen"},
+             {7, 7, "<K>    =    K O N D I T I O N E N   eingeben"},
+             {7, 9, "<S>    =    S P I E L   durchführen "},
+             {7, 12, "<ESC>  =    A B B R U C H"}});
   return kit::WaitKeyInSet("RGKS\x1b");
 }
 

@@ -20,6 +20,7 @@
 #include "probability/duration.h"
 #include "probability/key_choice.h"
 #include "probability/lotto_rows.h"
+#include "probability/text_panel.h"
 
 namespace probability {
 namespace {
@@ -81,12 +82,11 @@ void ShowRunTimeTable(double secondsPer10000) {
 }
 
 void RandomExperimentPanel() {
-  const kit::WindowScope keepWindow;
-  kit::OpenPanel(3, 19, 76, 5, kit::kSingleLines, kit::kCyan, kit::kWhite, kit::kWhite);
-  kit::Write(InlineAt(25, 1), "< Lotto als Zufallsversuch >", InlineAt(5, 2),
-             "Die relativen Häufigkeiten stabilisieren sich mit wachsender Anzahl", InlineAt(5, 3),
-             "der Versuche bei den Chancen der Ereignisse für  0 bis 6  Richtige.", InlineAt(5, 4),
-             "Wähle zuerst kleine, dann größere Anzahlen und beobachte die %-Zahlen!");
+  TextPanel({3, 19, 76, 5}, {kit::kSingleLines, kit::kCyan, kit::kWhite, kit::kWhite},
+            {{25, 1, "< Lotto als Zufallsversuch >"},
+             {5, 2, "Die relativen Häufigkeiten stabilisieren sich mit wachsender Anzahl"},
+             {5, 3, "der Versuche bei den Chancen der Ereignisse für  0 bis 6  Richtige."},
+             {5, 4, "Wähle zuerst kleine, dann größere Anzahlen und beobachte die %-Zahlen!"}});
 }
 
 // The opening panel; false for Esc.
@@ -173,15 +173,11 @@ bool AskRows(const LottoState& state, int64_t& rows) {
 
 // "Geldangaben (J/N):" and, for J, the money editor; false for Esc.
 bool AskMoney(LottoState& state) {
-  {
-    const kit::WindowScope keepWindow;
-    kit::OpenPanel(3, 19, 76, 5, kit::kSingleLines, kit::kLightGrey, kit::kBlack, kit::kBlack);
-    kit::Write(
-        InlineAt(25, 1), "< G e l d a n g a b e n >", InlineAt(4, 2),
-        "Hier kannst Du die Kosten für eine Tippreihe und die Höhe der Gewinne", InlineAt(4, 3),
-        "festlegen. Versuche die Geldbeträge so zu verteilen, daß die Bilanz", InlineAt(4, 4),
-        "von Einnahmen und Ausgaben ausgeglichen ist.  Wann ist Lotto fair ?");
-  }
+  TextPanel({3, 19, 76, 5}, {kit::kSingleLines, kit::kLightGrey, kit::kBlack, kit::kBlack},
+            {{25, 1, "< G e l d a n g a b e n >"},
+             {4, 2, "Hier kannst Du die Kosten für eine Tippreihe und die Höhe der Gewinne"},
+             {4, 3, "festlegen. Versuche die Geldbeträge so zu verteilen, daß die Bilanz"},
+             {4, 4, "von Einnahmen und Ausgaben ausgeglichen ist.  Wann ist Lotto fair ?"}});
   kit::Write(InlineColour(kit::kWhite));
   kit::StatusLine("W e i t e r   m i t  . . .  [<┘]");
   kit::Write(InlineAt(55, 4), "Geldangaben (J/N):  ", InlineColour(kit::kLightCyan));
