@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace probability {
@@ -38,6 +39,18 @@ void DrawPlace(uint64_t& rest, int& matches) {
   matches += place < static_cast<uint64_t>(6 - matches) ? 1 : 0;
 }
 
+// Calls draw with the urn's size at each of a row's six draws, 49 down to 44, as
+// constants (so each product is by a constant).
+template <typename Draw>
+void ForEachDraw(Draw&& draw) {
+  draw(std::integral_constant<uint64_t, 49>{});
+  draw(std::integral_constant<uint64_t, 48>{});
+  draw(std::integral_constant<uint64_t, 47>{});
+  draw(std::integral_constant<uint64_t, 46>{});
+  draw(std::integral_constant<uint64_t, 45>{});
+  draw(std::integral_constant<uint64_t, 44>{});
+}
+
 // Rows are drawn in lanes of independent rows, so that their products overlap.
 constexpr int kLanes = 4;
 
@@ -54,12 +67,7 @@ void DrawPlaces(uint64_t (&rest)[kLanes], int (&matches)[kLanes]) {
 // again (see kRejectBelow) is drawn anew from the generator.
 void MatchesOfWords(uint64_t (&words)[kLanes], int (&matches)[kLanes], RowGenerator& generator) {
   matches[0] = matches[1] = matches[2] = matches[3] = 0;
-  DrawPlaces<49>(words, matches);
-  DrawPlaces<48>(words, matches);
-  DrawPlaces<47>(words, matches);
-  DrawPlaces<46>(words, matches);
-  DrawPlaces<45>(words, matches);
-  DrawPlaces<44>(words, matches);
+  ForEachDraw([&](auto left) { DrawPlaces<decltype(left)::value>(words, matches); });
   if (words[0] < kRejectBelow) matches[0] = RowMatches(generator);
   if (words[1] < kRejectBelow) matches[1] = RowMatches(generator);
   if (words[2] < kRejectBelow) matches[2] = RowMatches(generator);
@@ -134,12 +142,7 @@ int RowMatches(RowGenerator& generator) {
   for (;;) {
     uint64_t rest = generator.Next();
     int matches = 0;
-    DrawPlace<49>(rest, matches);
-    DrawPlace<48>(rest, matches);
-    DrawPlace<47>(rest, matches);
-    DrawPlace<46>(rest, matches);
-    DrawPlace<45>(rest, matches);
-    DrawPlace<44>(rest, matches);
+    ForEachDraw([&](auto left) { DrawPlace<decltype(left)::value>(rest, matches); });
     if (rest >= kRejectBelow) return matches;
   }
 }

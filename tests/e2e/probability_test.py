@@ -18,6 +18,17 @@ def percentages(row):
     return [float(value) for value in re.findall(r"(\d+(?:\.\d)?)%", row)]
 
 
+def enter_wheel(term):
+    """A wheel of 4 sectors in two fields of 1 and 3."""
+    term.wait_for("Anzahl der Sektoren (2..1000):")
+    term.type("4")
+    term.send("Enter")
+    term.wait_for("Restliche Sektoren")
+    for size in ("1", "3"):
+        term.type(size)
+        term.send("Enter")
+
+
 class Probability(unittest.TestCase):
     def setUp(self):
         self.term = start_at_main_menu(self, OUT_DIR)
@@ -36,13 +47,7 @@ class Probability(unittest.TestCase):
     def test_wheel_with_four_sectors_in_two_fields(self):
         term = self.term
         term.type("2")
-        term.wait_for("Anzahl der Sektoren (2..1000):")
-        term.type("4")
-        term.send("Enter")
-        term.wait_for("Restliche Sektoren")
-        for size in ("1", "3"):
-            term.type(size)
-            term.send("Enter")
+        enter_wheel(term)
         term.wait_for("Glücksrad-Drehungen (1..30000):")
         self.assertIn("Anzahl der Felder: 2", term.row(4))
         term.type("30000")
@@ -82,13 +87,7 @@ class Probability(unittest.TestCase):
         term.type("3")
         term.wait_for("Probier`s doch mal aus!")
         term.send("Space")
-        term.wait_for("Anzahl der Sektoren (2..1000):")
-        term.type("4")
-        term.send("Enter")
-        term.wait_for("Restliche Sektoren")
-        for size in ("1", "3"):
-            term.type(size)
-            term.send("Enter")
+        enter_wheel(term)
         term.wait_for("<RETURN> = Fortsetzung")
         term.send("Enter")
         term.wait_for("DM (0..999)")
