@@ -91,15 +91,9 @@ bool SetUpBoothWheel(BoothState& state) {
     std::optional<Wheel> wheel = EnterWheel(7);
     if (!wheel) return false;
     state.wheel = *wheel;
-    switch (WaitStepEnd(
-        "<N> = Neue Sektoren-Wahl       <RETURN> = Fortsetzung         <ESC> = Abbruch")) {
-      case StepEnd::kGoOn:
-        return true;
-      case StepEnd::kLeave:
-        return false;
-      case StepEnd::kAgain:
-        break;
-    }
+    const StepEnd end = WaitStepEnd(
+        "<N> = Neue Sektoren-Wahl       <RETURN> = Fortsetzung         <ESC> = Abbruch");
+    if (end != StepEnd::kAgain) return end == StepEnd::kGoOn;
   }
 }
 
@@ -204,15 +198,9 @@ bool EnterConditions(BoothState& state) {
     kit::Write(InlineAt(20, 15), "Spieler ( ", kit::Num(playerLeast / 100, 4), " ..",
                kit::Num(playerMost / 100, 6), " ) DM ", InlineAt(55, 15), ":");
     state.playerStart = ReadAmount(57, 15, 6, playerLeast, playerMost);
-    switch (WaitStepEnd(
-        "<N> = Neue Geld-Eingabe        <RETURN> = Fortsetzung         <ESC> = Abbruch")) {
-      case StepEnd::kGoOn:
-        return true;
-      case StepEnd::kLeave:
-        return false;
-      case StepEnd::kAgain:
-        break;
-    }
+    const StepEnd end = WaitStepEnd(
+        "<N> = Neue Geld-Eingabe        <RETURN> = Fortsetzung         <ESC> = Abbruch");
+    if (end != StepEnd::kAgain) return end == StepEnd::kGoOn;
   }
 }
 
