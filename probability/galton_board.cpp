@@ -11,6 +11,7 @@
 #include "kit/write.h"
 #include "platform/random.h"
 #include "probability/frequency_chart.h"
+#include "probability/text_panel.h"
 
 namespace probability {
 namespace {
@@ -21,12 +22,6 @@ using kit::InlineColour;
 
 constexpr int kChartRoom = 70;
 constexpr int kRelativeAttr = kit::Attr(kit::kLightGreen, kit::kMagenta);  // 90
-
-constexpr const char* kProcedure[] = {
-    "Durch  den  Kugel-Einlass ", "fallen die  Kugeln  durch", "die Nagelreihen  -  wobei",
-    "sie an jedem auftreffenden", "Nagel zu  50%  nach links", "oder   rechts   abgelenkt ",
-    "werden - und sammeln sich",  "dann in den Fächern an.",
-};
 
 struct SchematicLine {
   int row;
@@ -52,20 +47,20 @@ void DrawOpening() {
   kit::FullScreenWindow();
   kit::Write(InlineAttr(kit::kWhiteAttr));
   kit::StatusLine(kit::kChoosePrompt);
-  {
-    const kit::WindowScope keepWindow;
-    kit::OpenPanel(3, 20, 76, 4, kit::kSingleLines, kit::kMagenta, kit::kYellow, kit::kYellow);
-    kit::Write(InlineAt(27, 1), "< G A L T O N - B R E T T >", InlineAt(3, 2),
-               "Die schematische Abbildung zeigt ein von dem englischen Arzt und Natur-",
-               InlineAt(3, 3),
-               "forscher  F r a n c i s  G a l t o n  (1822..1911)  konstruiertes Gerät.");
-  }
-  {
-    const kit::WindowScope keepWindow;
-    kit::OpenPanel(6, 7, 30, 10, kit::kSingleLines, kit::kCyan, kit::kWhite, kit::kWhite);
-    kit::Write(InlineAt(9, 1), "< Verfahren >");
-    for (int i = 0; i < 8; ++i) kit::Write(InlineAt(3, 2 + i), kProcedure[i]);
-  }
+  TextPanel({3, 20, 76, 4}, {kit::kSingleLines, kit::kMagenta, kit::kYellow, kit::kYellow},
+            {{27, 1, "< G A L T O N - B R E T T >"},
+             {3, 2, "Die schematische Abbildung zeigt ein von dem englischen Arzt und Natur-"},
+             {3, 3, "forscher  F r a n c i s  G a l t o n  (1822..1911)  konstruiertes Gerät."}});
+  TextPanel({6, 7, 30, 10}, {kit::kSingleLines, kit::kCyan, kit::kWhite, kit::kWhite},
+            {{9, 1, "< Verfahren >"},
+             {3, 2, "Durch  den  Kugel-Einlass "},
+             {3, 3, "fallen die  Kugeln  durch"},
+             {3, 4, "die Nagelreihen  -  wobei"},
+             {3, 5, "sie an jedem auftreffenden"},
+             {3, 6, "Nagel zu  50%  nach links"},
+             {3, 7, "oder   rechts   abgelenkt "},
+             {3, 8, "werden - und sammeln sich"},
+             {3, 9, "dann in den Fächern an."}});
   kit::Write(InlineAttr(kit::kWhiteAttr));
   for (const SchematicLine& line : kSchematic) kit::Write(InlineAt(42, line.row), line.text);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace probability {
@@ -23,6 +24,12 @@ struct Wheel {
   // The ideal probability of a field: its share of the sectors.
   double Ideal(int field) const { return static_cast<double>(SectorCount(field)) / sectors; }
 };
+
+// The lines of the set-up panels of the wheel simulation and the booth.
+constexpr std::string_view kSetUpFirstLine =
+    "Zuerst wird das Rad in gleichgroße Sektoren aufgeteilt. Dann werden";
+constexpr std::string_view kSetUpSecondLine =
+    "alle Sektoren auf maximal 24 Felder des Glücksrades verteilt.";
 
 // The field 1..F whose sector range holds sector s (1..sectors), by halving search.
 int FindField(const Wheel& wheel, int sector);

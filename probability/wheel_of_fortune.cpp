@@ -11,6 +11,7 @@
 #include "kit/write.h"
 #include "platform/random.h"
 #include "probability/frequency_chart.h"
+#include "probability/text_panel.h"
 
 namespace probability {
 namespace {
@@ -23,11 +24,9 @@ constexpr int kChartRoom = 72;
 constexpr int kWidestBar = 12;
 constexpr int kRelativeAttr = kit::Attr(kit::kYellow, kit::kMagenta);  // 94
 
-void InformationPanel(int background, int colour, int titleColumn, const char* title,
-                      const char* line2, const char* line3) {
-  const kit::WindowScope keepWindow;
-  kit::OpenPanel(5, 20, 73, 4, kit::kSingleLines, background, colour, colour);
-  kit::Write(InlineAt(titleColumn, 1), title, InlineAt(4, 2), line2, InlineAt(4, 3), line3);
+void InformationPanel(kit::Colour background, kit::Colour colour,
+                      std::initializer_list<PanelLine> lines) {
+  TextPanel({5, 20, 73, 4}, {kit::kSingleLines, background, colour, colour}, lines);
   kit::Write(kit::InlineNormal());
 }
 
@@ -67,14 +66,15 @@ void WheelOfFortune() {
   kit::BlankRun(17, 2, 46);
   kit::TitleBar(2, 2, kit::kMagenta, kit::kYellow, "GLÜCKSRAD");
   kit::FullScreenWindow();
-  InformationPanel(kit::kMagenta, kit::kYellow, 22, " Einrichten des Glücksrades ",
-                   "Zuerst wird das Rad in gleichgroße Sektoren aufgeteilt. Dann werden",
-                   "alle Sektoren auf maximal 24 Felder des Glücksrades verteilt.");
+  InformationPanel(
+      kit::kMagenta, kit::kYellow,
+      {{22, 1, " Einrichten des Glücksrades "}, {4, 2, kSetUpFirstLine}, {4, 3, kSetUpSecondLine}});
   const std::optional<Wheel> wheel = EnterWheel(10);
   if (!wheel) return;
-  InformationPanel(kit::kCyan, kit::kWhite, 26, " S i m u l a t i o n ",
-                   "Durch mehrfaches Drehen des fertigen Glücksrades wird eine Häufig-",
-                   "keitstabelle erstellt, die dann als Balkendiagramm ausgegeben wird.");
+  InformationPanel(kit::kCyan, kit::kWhite,
+                   {{26, 1, " S i m u l a t i o n "},
+                    {4, 2, "Durch mehrfaches Drehen des fertigen Glücksrades wird eine Häufig-"},
+                    {4, 3, "keitstabelle erstellt, die dann als Balkendiagramm ausgegeben wird."}});
   kit::Write(InlineAt(50, 4), InlineColour(kit::kWhite),
              "Anzahl der Felder: ", InlineColour(kit::kLightCyan), wheel->Fields());
   for (;;) {
