@@ -19,9 +19,11 @@ int SplitOff(int32_t& n, int32_t p) {
 }
 
 // Calls visit(p, exponent) for every prime factor of n in ascending order: 2, 3, then the
-// candidates 6k - 1 and 6k + 1 below sqrt(n) + 1, and a remaining cofactor.
+// candidates 6k - 1 and 6k + 1 below sqrt(n) + 1, and a remaining cofactor. Nothing for
+// n below 2.
 template <typename Visit>
 void ForEachPrimeFactor(int32_t n, Visit visit) {
+  if (n < 2) return;  // 0 would split off 2 for ever
   for (int32_t p : {2, 3})
     if (const int e = SplitOff(n, p)) visit(p, e);
   const double limit = std::sqrt(static_cast<double>(n)) + 1;

@@ -30,6 +30,12 @@ TEST(DivisorCount, AgreesWithCountingEveryDivisor) {
   }
 }
 
+TEST(DivisorCount, NumbersBelowTwoEndAtOnce) {
+  EXPECT_EQ(DivisorCount(1), 1);
+  EXPECT_EQ(DivisorCount(0), 1);
+  EXPECT_TRUE(PrimeFactors(0).empty());
+}
+
 TEST(PrimeFactors, AscendingWithExponents) {
   const auto factors = PrimeFactors(360);
   ASSERT_EQ(factors.size(), 3u);
