@@ -299,6 +299,12 @@ def wait_until(term, read, accept, what, tries=300):
     return text
 
 
+def wait_for_row(test, term, row, text, column=1):
+    """Polls until the row shows text from column on; fails test with the screen if never."""
+    if not poll(term, lambda: term.row(row)[column - 1:].startswith(text)):
+        test.fail(f"row {row} never showed {text!r}:\n{term.screen()}")
+
+
 def evaluation(term):
     """The screen once the evaluation panel shows."""
     term.wait_for(EVALUATION)
