@@ -1,5 +1,6 @@
 #include "platform/terminal_renderer.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -26,8 +27,13 @@ std::string TrueColour(int selector, int colour) {
 
 // ";38;5;n" (48 for the background) with the nearest of the 256 colours.
 std::string Colour256(int selector, int colour) {
+  static const std::array<int, 16> nearest = [] {
+    std::array<int, 16> found{};
+    for (size_t i = 0; i < found.size(); ++i) found[i] = Nearest256Colour(kCgaPalette[i]);
+    return found;
+  }();
   return ';' + std::to_string(selector) + ";5;" +
-         std::to_string(Nearest256Colour(kCgaPalette[static_cast<size_t>(colour)]));
+         std::to_string(nearest[static_cast<size_t>(colour)]);
 }
 
 // Without colours a bright foreground shows bold, a background other than black
