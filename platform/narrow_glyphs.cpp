@@ -16,102 +16,44 @@ constexpr std::string_view kLineDrawingAscii = "*#????o+??+++++-----++++|<>p?L."
 constexpr std::u32string_view kAccentedLetters = U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº";
 constexpr std::string_view kAccentedAscii = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao";
 
-// The line-drawing character that stands for glyph, or 0.
-char LineDrawingOf(char32_t glyph) {
-  switch (glyph) {
-    case U'─':
-      return 'q';
-    case U'│':
-      return 'x';
-    case U'┌':
-      return 'l';
-    case U'┐':
-      return 'k';
-    case U'└':
-      return 'm';
-    case U'┘':
-      return 'j';
-    case U'├':
-      return 't';
-    case U'┤':
-      return 'u';
-    case U'┬':
-      return 'w';
-    case U'┴':
-      return 'v';
-    case U'┼':
-      return 'n';
-    case U'░':
-    case U'▒':
-    case U'▓':
-    case U'█':
-    case U'▄':
-    case U'▀':
-    case U'▌':
-    case U'▐':
-    case U'■':
-      return 'a';  // the shaded block stands for every block
-    case U'♦':
-    case U'◆':
-      return '`';
-    case U'°':
-      return 'f';
-    case U'±':
-      return 'g';
-    case U'≤':
-      return 'y';
-    case U'≥':
-      return 'z';
-    case U'π':
-      return '{';
-    case U'£':
-      return '}';
-    case U'·':
-    case U'∙':
-      return '~';
-    default:
-      break;
-  }
-  if (glyph >= kFirstDoubleBox && glyph < kFirstDoubleBox + kDoubleBoxLines.size())
-    return kDoubleBoxLines[glyph - kFirstDoubleBox];
+struct Replacement {
+  char32_t glyph;
+  char byte;
+};
+
+// Single lines, blocks (the shaded block stands for every block) and the signs of the
+// line-drawing set; double and mixed lines follow from kDoubleBoxLines.
+constexpr Replacement kLineDrawing[] = {
+    {U'─', 'q'}, {U'│', 'x'}, {U'┌', 'l'}, {U'┐', 'k'}, {U'└', 'm'}, {U'┘', 'j'},
+    {U'├', 't'}, {U'┤', 'u'}, {U'┬', 'w'}, {U'┴', 'v'}, {U'┼', 'n'}, {U'░', 'a'},
+    {U'▒', 'a'}, {U'▓', 'a'}, {U'█', 'a'}, {U'▄', 'a'}, {U'▀', 'a'}, {U'▌', 'a'},
+    {U'▐', 'a'}, {U'■', 'a'}, {U'♦', '`'}, {U'◆', '`'}, {U'°', 'f'}, {U'±', 'g'},
+    {U'≤', 'y'}, {U'≥', 'z'}, {U'π', '{'}, {U'£', '}'}, {U'·', '~'}, {U'∙', '~'},
+};
+
+// ASCII forms of glyphs that are neither letters of kAccentedLetters nor line drawing.
+constexpr Replacement kAscii[] = {
+    {U'\u00A0', ' '}, {U'ß', 's'}, {U'►', '>'}, {U'→', '>'}, {U'»', '>'}, {U'◄', '<'},
+    {U'←', '<'},      {U'«', '<'}, {U'▲', '^'}, {U'↑', '^'}, {U'▼', 'v'}, {U'↓', 'v'},
+    {U'•', '*'},      {U'÷', '/'}, {U'²', '2'}, {U'µ', 'u'}, {U'√', 'V'}, {U'∞', '8'},
+};
+
+template <size_t N>
+char Find(const Replacement (&table)[N], char32_t glyph) {
+  for (const Replacement& r : table)
+    if (r.glyph == glyph) return r.byte;
   return 0;
 }
 
+// The line-drawing character that stands for glyph, or 0.
+char LineDrawingOf(char32_t glyph) {
+  if (glyph >= kFirstDoubleBox && glyph < kFirstDoubleBox + kDoubleBoxLines.size())
+    return kDoubleBoxLines[glyph - kFirstDoubleBox];
+  return Find(kLineDrawing, glyph);
+}
+
 char AsciiOf(char32_t glyph) {
-  switch (glyph) {
-    case U'\u00A0':
-      return ' ';
-    case U'ß':
-      return 's';
-    case U'►':
-    case U'→':
-    case U'»':
-      return '>';
-    case U'◄':
-    case U'←':
-    case U'«':
-      return '<';
-    case U'▲':
-    case U'↑':
-      return '^';
-    case U'▼':
-    case U'↓':
-      return 'v';
-    case U'•':
-      return '*';
-    case U'÷':
-      return '/';
-    case U'²':
-      return '2';
-    case U'µ':
-      return 'u';
-    case U'√':
-      return 'V';
-    case U'∞':
-      return '8';
-    default:
-      break;
-  }
+  if (const char ascii = Find(kAscii, glyph)) return ascii;
   const size_t accented = kAccentedLetters.find(glyph);
   if (accented != std::u32string_view::npos) return kAccentedAscii[accented];
   if (const char line = LineDrawingOf(glyph)) return kLineDrawingAscii[line - '`'];
