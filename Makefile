@@ -48,7 +48,7 @@ test: test-deps
 web:
 	@scripts/install-deps.sh web
 	@$(MAKE) --no-print-directory all
-	@scripts/build-web.sh $(WEB_BUILD) $(CURDIR)/$(BUILD)/out
+	@CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) scripts/build-web.sh $(WEB_BUILD) $(CURDIR)/$(BUILD)/out
 
 # Serves the web page on 127.0.0.1 with Python's server.
 web-run: web
@@ -97,7 +97,7 @@ package:
 
 format:
 	find platform kit main tools data arithmetic teacher quantities divisors powers fractions \
-	  probability divisorclasses sumgame \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | xargs clang-format -i
+	  probability divisorclasses sumgame tests/fuzz \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(RELEASE_BUILD) $(SAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)
