@@ -15,7 +15,7 @@ CONFIGURE = scripts/configure.sh
 CMAKE_FLAGS = -DBUILD_TESTING=ON -DZORBIX_WERROR=ON
 # The tests are part of the default build once their tools are installed (make test
 # installs them); asked when a recipe runs, after the tools have been installed.
-TESTING = $(shell scripts/install-deps.sh --check test >/dev/null 2>&1 && echo ON || echo OFF)
+TESTING = $(shell scripts/install-deps.sh --check unit >/dev/null 2>&1 && echo ON || echo OFF)
 FUZZ_TARGETS = key_decoder lesson_file
 
 .PHONY: all run test release-test sanitize-test bench install package format clean deps test-deps \

@@ -4,8 +4,9 @@
 # nothing; exit status 0 when every package the groups require is there (the web
 # group's are optional).
 #   build    compiler, CMake and Ninja: building and running the programs
-#   test     the unit, screen and end-to-end tests (GoogleTest, Benchmark, tmux, Python)
-#            and the fuzz targets (clang, libFuzzer), with the package and web groups
+#   unit     what the test build needs: GoogleTest, Benchmark, tmux, Python
+#   test     every test: the unit group, the fuzz targets (clang, libFuzzer), and the
+#            package and web groups
 #   package  the Debian package: its dependencies (dpkg-shlibdeps, file) and its check
 #   web      the web page and its browser tests: Emscripten (its optimiser needs
 #            node-acorn), Chromium, the page's font, Node.js with npm for xterm.js and
@@ -35,11 +36,14 @@ add_group() {
     build)
       need+=($(missing cmake have cmake) $(missing ninja-build have ninja) $(missing g++ have g++))
       ;;
-    test)
+    unit)
       add_group build
       need+=($(missing tmux have tmux) $(missing python3 have python3)
         $(missing libgtest-dev exists /usr/include/gtest/gtest.h)
         $(missing libbenchmark-dev exists /usr/include/benchmark/benchmark.h))
+      ;;
+    test)
+      add_group unit
       add_group fuzz
       add_group package
       add_group web
@@ -63,7 +67,7 @@ add_group() {
       npm_wanted=1
       ;;
     *)
-      echo "install-deps.sh: unknown group $1 (build, test, package, web, fuzz)" >&2
+      echo "install-deps.sh: unknown group $1 (build, unit, test, package, web, fuzz)" >&2
       exit 2
       ;;
   esac
