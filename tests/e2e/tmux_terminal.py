@@ -33,7 +33,9 @@ class TmuxTerminal:
             f"stty -g > {self.stty_file}.after; echo $status > {self.status_file}.new; "
             f"mv {self.status_file}.new {self.status_file}; exec sleep 600"
         )
-        full_env = dict(os.environ)
+        # The caller's colour settings stay out: tests set what they check.
+        full_env = {name: value for name, value in os.environ.items()
+                    if name not in ("NO_COLOR", "COLORTERM")}
         full_env.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
                          "PS1": "$ "})
         if env:

@@ -23,7 +23,7 @@ export class TmuxReference {
     const env = { ...process.env, TERM: "xterm-256color", LANG: "C.UTF-8", LC_ALL: "C.UTF-8" };
     try {
       this.tmux(["-f", "/dev/null", "new-session", "-d", "-s", "ref", "-x", `${COLUMNS}`,
-                 "-y", `${ROWS}`, "-c", cwd, `TERM=xterm COLORTERM= ${command}; exec sleep 600`], env);
+                 "-y", `${ROWS}`, "-c", cwd, `TERM=xterm COLORTERM= NO_COLOR= ${command}; exec sleep 600`], env);
       this.tmux(["set-option", "-g", "escape-time", "0"]);
       this.tmux(["set-option", "-g", "status", "off"]);
     } catch (error) {
