@@ -36,9 +36,9 @@ std::string Colour256(int selector, int colour) {
          std::to_string(nearest[static_cast<size_t>(colour)]);
 }
 
-// Without colours a bright foreground shows bold, a background other than black
-// reverse (panels, bars, marks and fields), blinking as blinking; text in its
-// own background colour stays hidden.
+// Without colours a bright foreground (light blue to white; dark grey stays plain)
+// shows bold, a background other than black reverse (panels, bars, marks and
+// fields), blinking as blinking; text in its own background colour stays hidden.
 std::string PlainSgrParameters(int foreground, int background, bool blink) {
   std::string parameters;
   if (foreground > kBrightBit) parameters += ";1";
