@@ -10,8 +10,10 @@
 
 #include "platform/cp437.h"
 #include "platform/deferred_messages.h"
+#include "platform/narrow_glyphs.h"
 #include "platform/program_path.h"
 #include "platform/terminal_console.h"
+#include "platform/terminal_style.h"
 
 namespace platform {
 namespace {
@@ -44,18 +46,24 @@ std::string LastScreenLines(const ScreenModel& screen) {
 
 int RunOnTerminal(const std::function<void()>& program, bool keepLastScreen, const char* argv0) {
   RememberProgramPath(argv0);
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fputs("Dieses Programm läuft nur in einem Terminal.\n", stderr);
+  const TerminalEnvironment env = CurrentEnvironment();
+  const TextEncoding encoding = TextEncodingOf(env);
+  const auto fail = [encoding](const char* message) {
+    std::fputs(EncodeText(message, encoding).c_str(), stderr);
     return 1;
-  }
+  };
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    return fail("Dieses Programm läuft nur in einem Terminal.\n");
+  const std::optional<TerminalStyle> style = StyleOf(env);
+  if (!style)
+    return fail("Dieses Programm läuft nur in einem Terminal mit Cursorsteuerung (TERM).\n");
   std::string lastScreen;
   {
     std::optional<TerminalConsole> taken;
     try {
-      taken.emplace(STDIN_FILENO, STDOUT_FILENO);
+      taken.emplace(STDIN_FILENO, STDOUT_FILENO, *style);
     } catch (const std::exception& error) {
-      std::fputs(StartFailureMessage(error), stderr);
-      return 1;
+      return fail(StartFailureMessage(error));
     }
     TerminalConsole& console = *taken;
     Console* previous = PeekCurrentConsole();
@@ -77,7 +85,7 @@ int RunOnTerminal(const std::function<void()>& program, bool keepLastScreen, con
     SetCurrentConsole(previous);
   }
   if (!lastScreen.empty()) {
-    std::fputs(lastScreen.c_str(), stdout);
+    std::fputs(EncodeText(lastScreen, encoding).c_str(), stdout);
     std::fflush(stdout);
   }
   WriteDeferredMessages();

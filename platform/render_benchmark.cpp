@@ -1,4 +1,5 @@
-// Bytes and time of a menu marker move against a repaint of the whole screen.
+// Bytes and time of a menu marker move against a repaint of the whole screen, in
+// each colour mode.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -56,9 +57,19 @@ void MoveMarker(ScreenModel& screen, int fromRow, int toRow) {
   screen.MoveCursor(1, 25);
 }
 
+constexpr ColourMode kModes[] = {ColourMode::kAnsi16, ColourMode::kPalette256,
+                                 ColourMode::kTrueColour, ColourMode::kLinuxConsole,
+                                 ColourMode::kNoColour};
+constexpr const char* kModeNames[] = {"ansi16", "palette256", "truecolour", "linux", "nocolour"};
+
+TerminalRenderer RendererFor(benchmark::State& state) {
+  state.SetLabel(kModeNames[state.range(0)]);
+  return TerminalRenderer({kModes[state.range(0)], TextEncoding::kUtf8});
+}
+
 void BM_MarkerMove(benchmark::State& state) {
   ScreenModel screen = MenuScreen();
-  TerminalRenderer renderer;
+  TerminalRenderer renderer = RendererFor(state);
   renderer.Frame(screen, kSize);
   int row = kFirstItemRow;
   size_t bytes = 0;
@@ -73,11 +84,11 @@ void BM_MarkerMove(benchmark::State& state) {
   state.counters["bytes"] =
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MarkerMove);
+BENCHMARK(BM_MarkerMove)->DenseRange(0, 4);
 
 void BM_FullRepaint(benchmark::State& state) {
   const ScreenModel screen = MenuScreen();
-  TerminalRenderer renderer;
+  TerminalRenderer renderer = RendererFor(state);
   size_t bytes = 0;
   for (auto _ : state) {
     renderer.Invalidate();
@@ -88,7 +99,7 @@ void BM_FullRepaint(benchmark::State& state) {
   state.counters["bytes"] =
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FullRepaint);
+BENCHMARK(BM_FullRepaint)->DenseRange(0, 4);
 
 }  // namespace
 }  // namespace platform

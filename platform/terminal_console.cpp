@@ -22,10 +22,11 @@ int64_t MonotonicMs() {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(int inputFd, int outputFd)
+TerminalConsole::TerminalConsole(int inputFd, int outputFd, TerminalStyle style)
     : inputFd_(inputFd),
       outputFd_(outputFd),
       mode_(inputFd, outputFd),
+      renderer_(style),
       decoder_(EscWaitFromSetting(std::getenv("ESCDELAY"))) {}
 
 TerminalConsole::~TerminalConsole() {

@@ -9,6 +9,7 @@
 #include "platform/key_decoder.h"
 #include "platform/terminal_mode.h"
 #include "platform/terminal_renderer.h"
+#include "platform/terminal_style.h"
 
 namespace platform {
 
@@ -19,8 +20,9 @@ struct TerminalClosed {};
 
 class TerminalConsole : public Console {
  public:
-  // Takes over the terminal on these descriptors (see TerminalMode).
-  TerminalConsole(int inputFd, int outputFd);
+  // Takes over the terminal on these descriptors (see TerminalMode) and shows the
+  // screens in its style.
+  TerminalConsole(int inputFd, int outputFd, TerminalStyle style = {});
   ~TerminalConsole() override;
 
   int ReadKey() override;

@@ -22,7 +22,7 @@ namespace {
 constexpr char kEnterBytes[] =
     "\x1b[?1049h\x1b[?7l\x1b[?25h"
     "\x1b[?9l\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1005l\x1b[?1006l\x1b[?1015l";
-constexpr char kLeaveBytes[] = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
+constexpr char kLeaveBytes[] = "\x1b[0m\x1b(B\x1b[?25h\x1b[?7h\x1b[?1049l";
 
 // Signals whose default action ends the program; Ctrl-C and SIGQUIT among them,
 // since raw mode keeps them.

@@ -73,7 +73,7 @@ TEST(TerminalMode, LeavingWaitsUntilAFullNonBlockingTerminalTakesTheBytes) {
     mode.Leave();
     reader.join();
   }
-  const std::string leaveBytes = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
+  const std::string leaveBytes = "\x1b[0m\x1b(B\x1b[?25h\x1b[?7h\x1b[?1049l";
   ASSERT_GE(received.size(), leaveBytes.size());
   EXPECT_EQ(received.substr(received.size() - leaveBytes.size()), leaveBytes);
   termios after;

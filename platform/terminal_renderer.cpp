@@ -1,15 +1,52 @@
 #include "platform/terminal_renderer.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/cga_palette.h"
 #include "platform/cp437.h"
+#include "platform/narrow_glyphs.h"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view kClearAll = "\x1b[0m\x1b[2J";
+constexpr std::string_view kLineDrawingOn = "\x1b(0", kLineDrawingOff = "\x1b(B";
+
+constexpr int kBrightBit = 8;
+constexpr uint8_t kBlinkBit = 0x80;
+
+// ";38;2;r;g;b" for the foreground (48 for the background) in the exact colour.
+std::string TrueColour(int selector, int colour) {
+  const Rgb rgb = kCgaPalette[static_cast<size_t>(colour)];
+  return ';' + std::to_string(selector) + ";2;" + std::to_string(rgb.red) + ';' +
+         std::to_string(rgb.green) + ';' + std::to_string(rgb.blue);
+}
+
+// ";38;5;n" (48 for the background) with the nearest of the 256 colours.
+std::string Colour256(int selector, int colour) {
+  static const std::array<int, 16> nearest = [] {
+    std::array<int, 16> found{};
+    for (size_t i = 0; i < found.size(); ++i) found[i] = Nearest256Colour(kCgaPalette[i]);
+    return found;
+  }();
+  return ';' + std::to_string(selector) + ";5;" +
+         std::to_string(nearest[static_cast<size_t>(colour)]);
+}
+
+// Without colours a bright foreground (light blue to white; dark grey stays plain)
+// shows bold, a background other than black reverse (panels, bars, marks and
+// fields), blinking as blinking; text in its own background colour stays hidden.
+std::string PlainSgrParameters(int foreground, int background, bool blink) {
+  std::string parameters;
+  if (foreground > kBrightBit) parameters += ";1";
+  if (blink) parameters += ";5";
+  if (background != 0) parameters += ";7";
+  if (foreground == background) parameters += ";8";
+  return parameters;
+}
 
 // Splits a text into lines of at most width characters at blanks (a longer
 // word keeps a line of its own).
@@ -51,13 +88,36 @@ int TerminalColourOf(int screenColour) {
   return ((screenColour & 1) << 2) | (screenColour & 2) | ((screenColour & 4) >> 2);
 }
 
-std::string SgrOf(uint8_t attr) {
+std::string SgrOf(uint8_t attr, ColourMode mode) {
   const int foreground = attr & 0x0F, background = (attr >> 4) & 0x07;
-  std::string sgr = "\x1b[0;";
-  if (attr & 0x80) sgr += "5;";
-  sgr += std::to_string((foreground < 8 ? 30 : 90) + TerminalColourOf(foreground & 7));
-  sgr += ';';
-  sgr += std::to_string(40 + TerminalColourOf(background));
+  const bool blink = (attr & kBlinkBit) != 0, bright = (foreground & kBrightBit) != 0;
+  std::string sgr = "\x1b[0";
+  switch (mode) {
+    case ColourMode::kNoColour:
+      sgr += PlainSgrParameters(foreground, background, blink);
+      break;
+    case ColourMode::kTrueColour:
+      if (blink) sgr += ";5";
+      sgr += TrueColour(38, foreground) + TrueColour(48, background);
+      break;
+    case ColourMode::kPalette256:
+      if (blink) sgr += ";5";
+      sgr += Colour256(38, foreground) + Colour256(48, background);
+      break;
+    case ColourMode::kLinuxConsole:
+      // That console shows bold as the bright foreground and blinking as the
+      // bright background; it has no other way to either.
+      if (bright) sgr += ";1";
+      if (blink) sgr += ";5";
+      sgr += ';' + std::to_string(30 + TerminalColourOf(foreground & 7));
+      sgr += ';' + std::to_string(40 + TerminalColourOf(background));
+      break;
+    case ColourMode::kAnsi16:
+      if (blink) sgr += ";5";
+      sgr += ';' + std::to_string((bright ? 90 : 30) + TerminalColourOf(foreground & 7));
+      sgr += ';' + std::to_string(40 + TerminalColourOf(background));
+      break;
+  }
   sgr += 'm';
   return sgr;
 }
@@ -72,10 +132,19 @@ void TerminalRenderer::MoveTo(std::string& out, int column, int row) const {
 
 void TerminalRenderer::AppendCell(std::string& out, const Cell& cell) {
   if (cell.attr != pen_) {
-    out += SgrOf(cell.attr);
+    out += SgrOf(cell.attr, style_.colours);
     pen_ = cell.attr;
   }
-  AppendUtf8(out, GlyphOf(cell.code));
+  if (style_.text == TextEncoding::kUtf8) {
+    AppendUtf8(out, GlyphOf(cell.code));
+    return;
+  }
+  const NarrowGlyph glyph = NarrowGlyphOf(GlyphOf(cell.code), style_.text);
+  if (glyph.lineDrawing != lineDrawing_) {
+    out += glyph.lineDrawing ? kLineDrawingOn : kLineDrawingOff;
+    lineDrawing_ = glyph.lineDrawing;
+  }
+  out += glyph.byte;
 }
 
 std::string TerminalRenderer::Frame(const ScreenModel& screen, TerminalSize size) {
@@ -109,6 +178,11 @@ std::string TerminalRenderer::Frame(const ScreenModel& screen, TerminalSize size
     }
   }
   valid_ = true;
+  // Between frames the terminal has its usual character set, for whoever writes next.
+  if (lineDrawing_) {
+    out += kLineDrawingOff;
+    lineDrawing_ = false;
+  }
   const int cursorColumn = screen.CursorScreenColumn(), cursorRow = screen.CursorScreenRow();
   if (changed || cursorColumn != cursorColumn_ || cursorRow != cursorRow_) {
     MoveTo(out, cursorColumn, cursorRow);
@@ -142,7 +216,7 @@ std::string TerminalRenderer::TooSmallNotice(TerminalSize size) {
     const int column = (width - static_cast<int>(CountCodePoints(lines[i]))) / 2 + 1;
     out += "\x1b[" + std::to_string(firstRow + i) + ';' + std::to_string(column > 1 ? column : 1) +
            'H';
-    out += lines[i];
+    out += EncodeText(lines[i], style_.text);
   }
   Invalidate();
   return out;

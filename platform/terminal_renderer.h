@@ -1,7 +1,8 @@
 // Turns the screen model into the bytes that show it on a terminal: only the
-// cells that changed since the last frame, code page 437 as Unicode glyphs, the
-// 16 colours and blinking as SGR, the 80x25 screen centred in a larger terminal.
-// Pure: it remembers what the terminal shows and returns bytes to write.
+// cells that changed since the last frame, code page 437 as Unicode glyphs (or,
+// where the terminal is not UTF-8, as its line-drawing set and ASCII), the colours
+// and blinking as SGR in the terminal's colour mode, the 80x25 screen centred in a
+// larger terminal. Pure: it remembers what the terminal shows and returns bytes to write.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/screen_model.h"
+#include "platform/terminal_style.h"
 
 namespace platform {
 
@@ -24,10 +26,12 @@ bool FitsScreen(TerminalSize size);
 // Terminal colour index 0..7 of a colour 0..7 of the screen (their orders differ).
 int TerminalColourOf(int screenColour);
 // SGR sequence that selects an attribute; it resets everything else first.
-std::string SgrOf(uint8_t attr);
+std::string SgrOf(uint8_t attr, ColourMode mode = ColourMode::kAnsi16);
 
 class TerminalRenderer {
  public:
+  explicit TerminalRenderer(TerminalStyle style = {}) : style_(style) {}
+
   // Bytes that change the terminal from the last frame to the screen model and
   // put the cursor where the model has it; empty when nothing changed. A new
   // terminal size, or a renderer that forgot the terminal, repaints all.
@@ -41,12 +45,14 @@ class TerminalRenderer {
   void MoveTo(std::string& out, int column, int row) const;
   void AppendCell(std::string& out, const Cell& cell);
 
+  TerminalStyle style_;
   bool valid_ = false;
   TerminalSize size_;
   int left_ = 0, top_ = 0;  // offset of the screen in the terminal
   std::array<std::array<Cell, kScreenColumns>, kScreenRows> shown_{};
   int cursorColumn_ = 0, cursorRow_ = 0;
-  int pen_ = -1;  // attribute the terminal writes with, -1 when unknown
+  int pen_ = -1;              // attribute the terminal writes with, -1 when unknown
+  bool lineDrawing_ = false;  // the line-drawing set is selected (only within a frame)
 };
 
 }  // namespace platform

@@ -84,26 +84,160 @@ TEST(TerminalRenderer, NoControlByteReachesTheTerminal) {
   }
 }
 
-TEST(TerminalRenderer, ColoursInScreenOrder) {
+TEST(TerminalRenderer, ColoursInEachColourMode) {
+  using M = ColourMode;
   const struct {
     uint8_t attr;
+    ColourMode mode;
     const char* sgr;
   } cases[] = {
-      {0x07, "\x1b[0;37;40m"},    // light grey on black
-      {0x01, "\x1b[0;34;40m"},    // blue
-      {0x03, "\x1b[0;36;40m"},    // cyan
-      {0x04, "\x1b[0;31;40m"},    // red
-      {0x06, "\x1b[0;33;40m"},    // brown
-      {0x08, "\x1b[0;90;40m"},    // dark grey
-      {0x0E, "\x1b[0;93;40m"},    // yellow
-      {0x0F, "\x1b[0;97;40m"},    // white
-      {0x1E, "\x1b[0;93;44m"},    // yellow on blue
-      {0x74, "\x1b[0;31;47m"},    // red on grey
-      {0x5F, "\x1b[0;97;45m"},    // white on magenta
-      {0x8C, "\x1b[0;5;91;40m"},  // blinking light red
-      {0xF9, "\x1b[0;5;94;47m"},  // blinking light blue on grey
+      // The 16 ANSI colours, in the terminal's order (red and blue trade places).
+      {0x07, M::kAnsi16, "\x1b[0;37;40m"},    // light grey on black
+      {0x01, M::kAnsi16, "\x1b[0;34;40m"},    // blue
+      {0x03, M::kAnsi16, "\x1b[0;36;40m"},    // cyan
+      {0x04, M::kAnsi16, "\x1b[0;31;40m"},    // red
+      {0x06, M::kAnsi16, "\x1b[0;33;40m"},    // brown
+      {0x08, M::kAnsi16, "\x1b[0;90;40m"},    // dark grey
+      {0x0E, M::kAnsi16, "\x1b[0;93;40m"},    // yellow
+      {0x0F, M::kAnsi16, "\x1b[0;97;40m"},    // white
+      {0x1E, M::kAnsi16, "\x1b[0;93;44m"},    // yellow on blue
+      {0x74, M::kAnsi16, "\x1b[0;31;47m"},    // red on grey
+      {0x5F, M::kAnsi16, "\x1b[0;97;45m"},    // white on magenta
+      {0x8C, M::kAnsi16, "\x1b[0;5;91;40m"},  // blinking light red
+      {0xF9, M::kAnsi16, "\x1b[0;5;94;47m"},  // blinking light blue on grey
+      // The exact palette: brown is AA5500, not dark yellow.
+      {0x06, M::kTrueColour, "\x1b[0;38;2;170;85;0;48;2;0;0;0m"},
+      {0x1E, M::kTrueColour, "\x1b[0;38;2;255;255;85;48;2;0;0;170m"},
+      {0x74, M::kTrueColour, "\x1b[0;38;2;170;0;0;48;2;170;170;170m"},
+      {0x08, M::kTrueColour, "\x1b[0;38;2;85;85;85;48;2;0;0;0m"},
+      {0x8C, M::kTrueColour, "\x1b[0;5;38;2;255;85;85;48;2;0;0;0m"},
+      {0x6F, M::kTrueColour, "\x1b[0;38;2;255;255;255;48;2;170;85;0m"},  // on brown
+      // The nearest of the 256 colours.
+      {0x06, M::kPalette256, "\x1b[0;38;5;130;48;5;16m"},
+      {0x1E, M::kPalette256, "\x1b[0;38;5;227;48;5;19m"},
+      {0x74, M::kPalette256, "\x1b[0;38;5;124;48;5;248m"},
+      {0x3A, M::kPalette256, "\x1b[0;38;5;83;48;5;37m"},
+      {0xC8, M::kPalette256, "\x1b[0;5;38;5;240;48;5;124m"},
+      // The Linux console: bold gives the bright foreground, blinking the bright background.
+      {0x07, M::kLinuxConsole, "\x1b[0;37;40m"},
+      {0x06, M::kLinuxConsole, "\x1b[0;33;40m"},
+      {0x0E, M::kLinuxConsole, "\x1b[0;1;33;40m"},
+      {0x1E, M::kLinuxConsole, "\x1b[0;1;33;44m"},
+      {0x8C, M::kLinuxConsole, "\x1b[0;1;5;31;40m"},
+      {0xF1, M::kLinuxConsole, "\x1b[0;5;34;47m"},
+      // No colour: bold for bright text, reverse for any background, hidden text hidden.
+      {0x07, M::kNoColour, "\x1b[0m"},
+      {0x03, M::kNoColour, "\x1b[0m"},
+      {0x08, M::kNoColour, "\x1b[0m"},
+      {0x0A, M::kNoColour, "\x1b[0;1m"},
+      {0x74, M::kNoColour, "\x1b[0;7m"},
+      {0x7C, M::kNoColour, "\x1b[0;1;7m"},
+      {0x8C, M::kNoColour, "\x1b[0;1;5m"},
+      {0x33, M::kNoColour, "\x1b[0;7;8m"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SgrOf(c.attr), c.sgr) << int{c.attr};
+  for (const auto& c : cases)
+    EXPECT_EQ(SgrOf(c.attr, c.mode), c.sgr) << int{c.attr} << " mode " << static_cast<int>(c.mode);
+}
+
+TEST(TerminalRenderer, WithoutColourRightWrongMarkerPanelAndTextStayApart) {
+  // Screen text, a right answer, a wrong one, a menu item, the menu marker, a task
+  // bar, a refusal, an error panel's text: each looks different from the others
+  // where it matters (marks from text, the marker from its menu item).
+  const uint8_t text = 0x07, right = 0x0A, wrong = 0x74, item = 0x71, marker = 0x7C, bar = 0x1E,
+                refusal = 0x8C;
+  const std::pair<uint8_t, uint8_t> apart[] = {{text, right},   {text, wrong}, {right, wrong},
+                                               {item, marker},  {text, bar},   {text, refusal},
+                                               {right, refusal}};
+  for (const auto& [a, b] : apart)
+    EXPECT_NE(SgrOf(a, ColourMode::kNoColour), SgrOf(b, ColourMode::kNoColour))
+        << int{a} << " and " << int{b};
+
+  // No attribute brings a colour: every SGR parameter is 0, 1, 5, 7 or 8.
+  ScreenModel screen;
+  for (int attr = 0; attr < 256; ++attr) {
+    screen.SetAttribute(static_cast<uint8_t>(attr));
+    screen.Write("x");
+  }
+  TerminalRenderer renderer({ColourMode::kNoColour, TextEncoding::kUtf8});
+  const std::string frame = renderer.Frame(screen, kExact);
+  size_t sgrs = 0;
+  for (size_t pos = frame.find("\x1b["); pos != std::string::npos; pos = frame.find("\x1b[", pos)) {
+    pos += 2;
+    const size_t end = frame.find_first_not_of("0123456789;", pos);
+    if (frame[end] != 'm') continue;
+    ++sgrs;
+    const std::string parameters = frame.substr(pos, end - pos);
+    EXPECT_EQ(parameters.find_first_not_of("01578;"), std::string::npos) << parameters;
+  }
+  EXPECT_GT(sgrs, 4u);
+}
+
+TEST(TerminalRenderer, MarkerMoveSendsOnlyTheChangedCellsInEveryMode) {
+  for (const ColourMode mode :
+       {ColourMode::kTrueColour, ColourMode::kPalette256, ColourMode::kAnsi16,
+        ColourMode::kLinuxConsole, ColourMode::kNoColour}) {
+    ScreenModel screen;
+    screen.SetAttribute(0x71);
+    screen.MoveCursor(20, 5);
+    screen.Write("───>  1  E I N S");
+    screen.MoveCursor(20, 7);
+    screen.Write("───>  2  Z W E I");
+    TerminalRenderer renderer({mode, TextEncoding::kUtf8});
+    renderer.Frame(screen, kExact);
+    screen.SetAttribute(0x7C);
+    screen.MoveCursor(20, 7);
+    screen.Write("═════►");
+    screen.MoveCursor(1, 25);
+    const std::string expected = "\x1b[7;20H" + SgrOf(0x7C, mode) + "═════►\x1b[25;1H";
+    EXPECT_EQ(renderer.Frame(screen, kExact), expected) << static_cast<int>(mode);
+  }
+}
+
+TEST(TerminalRenderer, WithoutUtf8BoxesComeFromTheLineDrawingSet) {
+  const struct {
+    TextEncoding encoding;
+    const char* text;
+    const char* bytes;
+  } cases[] = {
+      // Lines and blocks in the line-drawing set, which is left again in the frame.
+      {TextEncoding::kAscii, "╔═╗║│─┼█░", "\x1b(0lqkxxqnaa\x1b(B"},
+      {TextEncoding::kAscii, "a─b", "a\x1b(0q\x1b(Bb"},
+      // Latin-1 letters as Latin-1 where the locale has them, else the plain letter.
+      {TextEncoding::kLatin1, "Größe",
+       "Gr\xF6\xDF"
+       "e"},
+      {TextEncoding::kAscii, "GrößeÄÖÜ", "GroseAOU"},
+      // Other glyphs: the nearest ASCII character.
+      {TextEncoding::kAscii, "═════►", "\x1b(0qqqqq\x1b(B>"},
+      {TextEncoding::kLatin1, "±°", "\xB1\xB0"},
+      {TextEncoding::kAscii, "±°", "\x1b(0gf\x1b(B"},
+      {TextEncoding::kAscii, "☺", "?"},
+  };
+  for (const auto& c : cases) {
+    ScreenModel screen;
+    TerminalRenderer renderer({ColourMode::kAnsi16, c.encoding});
+    renderer.Frame(screen, kExact);
+    screen.MoveCursor(1, 1);
+    screen.Write(c.text);
+    screen.MoveCursor(1, 1);
+    EXPECT_EQ(renderer.Frame(screen, kExact), "\x1b[1;1H" + std::string(c.bytes) + "\x1b[1;1H")
+        << c.text;
+  }
+}
+
+TEST(TerminalRenderer, WithoutUtf8NoByteAbove127ButLatin1Letters) {
+  ScreenModel screen;
+  for (int code = 0; code < 256; ++code) screen.PutGlyph(static_cast<uint8_t>(code));
+  for (const TextEncoding encoding : {TextEncoding::kAscii, TextEncoding::kLatin1}) {
+    TerminalRenderer renderer({ColourMode::kAnsi16, encoding});
+    const std::string frame = renderer.Frame(screen, kExact);
+    for (char c : frame) {
+      const auto byte = static_cast<unsigned char>(c);
+      EXPECT_TRUE((byte >= 0x20 && byte < 0x7F) || byte == 0x1B ||
+                  (encoding == TextEncoding::kLatin1 && byte >= 0xA0))
+          << "byte " << int{byte};
+    }
+  }
 }
 
 TEST(TerminalRenderer, FirstFrameClearsAndPaintsEveryCell) {
@@ -170,6 +304,13 @@ TEST(TerminalRenderer, TooSmallNoticeNamesBothSizes) {
             std::vector<std::string>({"Das Fenster ist zu klein: 80 x 24.",
                                       "ZORBIX braucht mindestens 80 x 25 Zeichen.",
                                       "Bitte das Fenster vergrößern."}));
+}
+
+TEST(TerminalRenderer, TooSmallNoticeInTheTerminalsEncoding) {
+  TerminalRenderer renderer({ColourMode::kAnsi16, TextEncoding::kAscii});
+  const auto lines = NoticeLines(renderer.TooSmallNotice({80, 24}));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "Bitte das Fenster vergrosern.");
 }
 
 TEST(TerminalRenderer, TooSmallNoticeIsWrappedToANarrowTerminal) {

@@ -3,36 +3,29 @@
 // bytes, keeps the key bytes typed until a module takes them, starts modules and
 // waits for their exit, and keeps their results journal in the browser's storage.
 import { Terminal } from "./xterm.mjs";
+import { CGA_PALETTE } from "./zorbix_palette.js";
 
 (function () {
   const COLUMNS = 80;
   const ROWS = 25;
   const FOOTER_PX = 28;
   const FONT = '"ZorbixMono", "DejaVu Sans Mono", monospace';
-  // The 16 screen colours in the terminal's order (red and blue trade places with
-  // the screen's): brown is the dark yellow.
+  // The theme: the 16 screen colours (the terminal back end's table) in the
+  // terminal's order, where red and blue trade places with the screen's.
+  const TERMINAL_COLOUR_NAMES = ["black", "red", "green", "yellow", "blue", "magenta", "cyan", "white"];
+  const screenColourOf = (terminalColour) =>
+    ((terminalColour & 1) << 2) | (terminalColour & 2) | ((terminalColour & 4) >> 2);
   const CGA_THEME = {
-    background: "#000000",
-    foreground: "#aaaaaa",
-    cursor: "#aaaaaa",
-    cursorAccent: "#000000",
-    black: "#000000",
-    red: "#aa0000",
-    green: "#00aa00",
-    yellow: "#aa5500",
-    blue: "#0000aa",
-    magenta: "#aa00aa",
-    cyan: "#00aaaa",
-    white: "#aaaaaa",
-    brightBlack: "#555555",
-    brightRed: "#ff5555",
-    brightGreen: "#55ff55",
-    brightYellow: "#ffff55",
-    brightBlue: "#5555ff",
-    brightMagenta: "#ff55ff",
-    brightCyan: "#55ffff",
-    brightWhite: "#ffffff",
+    background: CGA_PALETTE[0],
+    foreground: CGA_PALETTE[7],
+    cursor: CGA_PALETTE[7],
+    cursorAccent: CGA_PALETTE[0],
   };
+  TERMINAL_COLOUR_NAMES.forEach((name, index) => {
+    const bright = "bright" + name[0].toUpperCase() + name.slice(1);
+    CGA_THEME[name] = CGA_PALETTE[screenColourOf(index)];
+    CGA_THEME[bright] = CGA_PALETTE[screenColourOf(index) + 8];
+  });
   const PROGRAM_NAME = /^[a-z][a-z0-9_]*$/;
   const PROGRAM_FOLDER = "/zorbix/";
   const JOURNAL_KEY = "zorbix.ergebnisse";
@@ -307,6 +300,9 @@ import { Terminal } from "./xterm.mjs";
   });
 
   showDownload();
+  // After one visit the page starts and runs without a network (service_worker.js).
+  if ("serviceWorker" in navigator)
+    navigator.serviceWorker.register("service_worker.js").catch(() => {});
 
   // ZORBIX's code loads while the font does.
   loadProgram("zorbix");

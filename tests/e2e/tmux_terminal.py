@@ -1,13 +1,13 @@
 """A real terminal for end-to-end tests: a program runs in a tmux pane of its own
 server; tests type keys and read the screen as a person would."""
 
+import atexit
 import os
 import re
 import shutil
 import subprocess
 import tempfile
 import time
-import uuid
 
 
 class TmuxTerminal:
@@ -15,11 +15,18 @@ class TmuxTerminal:
     interactive shell with job control and the prompt "$ ". The programs keep their
     results journal in a scratch data folder (data_home) unless env names one."""
 
+    # Terminals not closed yet; whatever a test leaves open is closed when Python ends.
+    _open = set()
+
     def __init__(self, command, cwd=None, width=80, height=25, env=None):
-        self.socket = "zorbix-e2e-" + uuid.uuid4().hex[:10]
+        # The server's socket and the shell's files lie in a folder of this terminal's
+        # own, which close() removes: a run leaves nothing in tmux's folder or /tmp.
+        self.folder = tempfile.mkdtemp(prefix="zorbix-e2e-")
+        self.socket = os.path.join(self.folder, "tmux")
         self.session = "e2e"
-        self.status_file = tempfile.mktemp(prefix="zorbix-e2e-status-")
-        self.stty_file = tempfile.mktemp(prefix="zorbix-e2e-stty-")
+        self.status_file = os.path.join(self.folder, "status")
+        self.stty_file = os.path.join(self.folder, "stty")
+        TmuxTerminal._open.add(self)
         # The shell records the terminal settings before and after the program and
         # its exit code (last, so both settings are there once it is), then stays open
         # so the last screen can be read.
@@ -28,7 +35,9 @@ class TmuxTerminal:
             f"stty -g > {self.stty_file}.after; echo $status > {self.status_file}.new; "
             f"mv {self.status_file}.new {self.status_file}; exec sleep 600"
         )
-        full_env = dict(os.environ)
+        # The caller's colour settings stay out: tests set what they check.
+        full_env = {name: value for name, value in os.environ.items()
+                    if name not in ("NO_COLOR", "COLORTERM")}
         full_env.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
                          "PS1": "$ "})
         self.own_data_home = None
@@ -39,25 +48,35 @@ class TmuxTerminal:
             full_env.update(env)
         self.data_home = full_env["XDG_DATA_HOME"]
         shell = ["-i"] if command is None else ["-c", script]
-        self._tmux("-f", "/dev/null", "new-session", "-d", "-s", self.session,
-                   "-x", str(width), "-y", str(height), "-c", cwd or os.getcwd(),
-                   "bash", "--norc", "--noprofile", *shell, env=full_env)
-        self._tmux("set-option", "-g", "escape-time", "0")
-        self._tmux("set-option", "-g", "status", "off")
-        self._tmux("set-window-option", "-g", "aggressive-resize", "off")
+        try:
+            self._tmux("-f", "/dev/null", "new-session", "-d", "-s", self.session,
+                       "-x", str(width), "-y", str(height), "-c", cwd or os.getcwd(),
+                       "bash", "--norc", "--noprofile", *shell, env=full_env)
+            self._tmux("set-option", "-g", "escape-time", "0")
+            self._tmux("set-option", "-g", "status", "off")
+            self._tmux("set-window-option", "-g", "aggressive-resize", "off")
+        except BaseException:
+            self.close()
+            raise
 
     def _tmux(self, *args, env=None, check=True):
-        return subprocess.run(["tmux", "-L", self.socket, *args], env=env, check=check,
+        return subprocess.run(["tmux", "-S", self.socket, *args], env=env, check=check,
                               capture_output=True, text=True)
 
     def close(self):
+        """Ends the tmux server and everything in the pane; removes the socket and files."""
+        if self not in TmuxTerminal._open:
+            return
+        TmuxTerminal._open.discard(self)
         self._tmux("kill-server", check=False)
-        for path in (self.status_file, self.status_file + ".new", self.stty_file + ".before",
-                     self.stty_file + ".after"):
-            if os.path.exists(path):
-                os.remove(path)
+        shutil.rmtree(self.folder, ignore_errors=True)
         if self.own_data_home:
             shutil.rmtree(self.own_data_home, ignore_errors=True)
+
+    @classmethod
+    def close_all(cls):
+        for term in list(cls._open):
+            term.close()
 
     # Typing
     def send(self, *keys):
@@ -165,6 +184,9 @@ class TmuxTerminal:
                     pass
             time.sleep(0.02)
         raise AssertionError("no program process found")
+
+
+atexit.register(TmuxTerminal.close_all)
 
 
 SGR = re.compile(r"(\x1b\[[0-9;]*m)")

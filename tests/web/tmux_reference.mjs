@@ -1,37 +1,51 @@
 // The native program in a tmux pane, as the reference the web page's screen is
 // compared with cell for cell.
 import { execFileSync } from "node:child_process";
-import { randomBytes } from "node:crypto";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 
 import { COLUMNS, ROWS } from "./web_page.mjs";
 
+// References not closed yet: whatever a test leaves open is closed when Node ends.
+const open = new Set();
+process.on("exit", () => {
+  for (const reference of open) reference.close();
+});
+
 export class TmuxReference {
+  // The program runs with the 16 colours the page shows, its server's socket in a
+  // folder of its own that close() removes.
   constructor(command, cwd) {
-    this.socket = "zorbix-web-ref-" + randomBytes(5).toString("hex");
-    // The program's results journal goes to a scratch data folder.
-    this.dataHome = mkdtempSync(path.join(tmpdir(), "zorbix-web-ref-data-"));
+    this.folder = mkdtempSync(path.join(tmpdir(), "zorbix-web-ref-"));
+    this.socket = path.join(this.folder, "tmux");
+    open.add(this);
+    // The program's results journal goes to a scratch data folder inside it.
     const env = { ...process.env, TERM: "xterm-256color", LANG: "C.UTF-8", LC_ALL: "C.UTF-8",
-                  XDG_DATA_HOME: this.dataHome };
-    this.tmux(["-f", "/dev/null", "new-session", "-d", "-s", "ref", "-x", `${COLUMNS}`,
-               "-y", `${ROWS}`, "-c", cwd, `${command}; exec sleep 600`], env);
-    this.tmux(["set-option", "-g", "escape-time", "0"]);
-    this.tmux(["set-option", "-g", "status", "off"]);
+                  XDG_DATA_HOME: path.join(this.folder, "data") };
+    try {
+      this.tmux(["-f", "/dev/null", "new-session", "-d", "-s", "ref", "-x", `${COLUMNS}`,
+                 "-y", `${ROWS}`, "-c", cwd, `TERM=xterm COLORTERM= NO_COLOR= ${command}; exec sleep 600`], env);
+      this.tmux(["set-option", "-g", "escape-time", "0"]);
+      this.tmux(["set-option", "-g", "status", "off"]);
+    } catch (error) {
+      this.close();
+      throw error;
+    }
   }
 
   tmux(args, env = process.env) {
-    return execFileSync("tmux", ["-L", this.socket, ...args], { env, encoding: "utf8" });
+    return execFileSync("tmux", ["-S", this.socket, ...args], { env, encoding: "utf8", stdio: "pipe" });
   }
 
   close() {
+    if (!open.delete(this)) return;
     try {
       this.tmux(["kill-server"]);
     } catch {
       // already gone
     }
-    rmSync(this.dataHome, { recursive: true, force: true });
+    rmSync(this.folder, { recursive: true, force: true });
   }
 
   // tmux key names ("Space", "Enter", "Escape").

@@ -1,0 +1,26 @@
+# cmake -DPAGE_DIR=... -DTEMPLATE=... -P write_service_worker.cmake: writes
+# PAGE_DIR/service_worker.js from the template with every file of the page's folder
+# and a cache name from their names and contents. Run after everything is in the
+# folder; the file is rewritten only when its content changes.
+if(NOT PAGE_DIR OR NOT TEMPLATE)
+  message(FATAL_ERROR "PAGE_DIR and TEMPLATE are needed")
+endif()
+set(worker service_worker.js)
+file(GLOB_RECURSE files RELATIVE ${PAGE_DIR} LIST_DIRECTORIES false ${PAGE_DIR}/*)
+list(REMOVE_ITEM files ${worker})
+list(SORT files)
+set(fingerprint "")
+set(entries "\"./\"")
+foreach(file ${files})
+  if(NOT file MATCHES "^[A-Za-z0-9._/-]+$")
+    message(FATAL_ERROR "${PAGE_DIR}/${file}: a page file needs a plain name")
+  endif()
+  file(SHA256 ${PAGE_DIR}/${file} digest)
+  string(APPEND fingerprint "${file} ${digest}\n")
+  string(APPEND entries ",\n  \"${file}\"")
+endforeach()
+string(SHA256 content_hash "${fingerprint}")
+string(SUBSTRING ${content_hash} 0 16 content_hash)
+set(ZORBIX_CACHE_NAME "zorbix-${content_hash}")
+set(ZORBIX_PAGE_FILES "\n  ${entries},\n")
+configure_file(${TEMPLATE} ${PAGE_DIR}/${worker} @ONLY)
