@@ -197,9 +197,39 @@ def screen_colour(terminal_colour):
     return ((terminal_colour & 1) << 2) | (terminal_colour & 2) | ((terminal_colour & 4) >> 2)
 
 
+def read_palette():
+    """The screens' 16 colours as (red, green, blue), from the palette the programs use."""
+    path = os.path.join(os.path.dirname(__file__), "..", "..", "platform", "cga_palette.txt")
+    with open(path) as f:
+        rows = [line.split() for line in f if line.strip() and not line.startswith("#")]
+    return [tuple(int(part, 16) for part in row[2:5]) for row in rows]
+
+
+PALETTE = read_palette()
+CUBE_LEVELS = (0, 95, 135, 175, 215, 255)
+
+
+def nearest_screen_colour(rgb):
+    return min(range(len(PALETTE)),
+               key=lambda i: sum((a - b) ** 2 for a, b in zip(PALETTE[i], rgb)))
+
+
+def indexed_screen_colour(index):
+    """A colour of the 256-colour set as the screen colour it stands for."""
+    if index < 16:
+        return screen_colour(index & 7) + (8 if index >= 8 else 0)
+    if index >= 232:
+        grey = 8 + 10 * (index - 232)
+        return nearest_screen_colour((grey, grey, grey))
+    index -= 16
+    return nearest_screen_colour(
+        (CUBE_LEVELS[index // 36], CUBE_LEVELS[index // 6 % 6], CUBE_LEVELS[index % 6]))
+
+
 def attribute_rows(lines):
     """Per line of a colour capture, the attribute of each character; the colours set
-    carry over from one line to the next."""
+    carry over from one line to the next. Takes the 16 colours, the 256-colour set and
+    direct colours, whichever the program's terminal mode sent."""
     foreground, background, blink = 7, 0, False
     rows = []
     for line in lines:
@@ -208,8 +238,23 @@ def attribute_rows(lines):
             if not SGR.fullmatch(piece):
                 cells.extend([background * 16 + foreground + (128 if blink else 0)] * len(piece))
                 continue
-            for code in [int(c) if c else 0 for c in piece[2:-1].split(";")]:
-                if code == 0:
+            codes = [int(c) if c else 0 for c in piece[2:-1].split(";")]
+            while codes:
+                code = codes.pop(0)
+                if code in (38, 48) and codes:
+                    kind = codes.pop(0)
+                    if kind == 5 and codes:
+                        colour = indexed_screen_colour(codes.pop(0))
+                    elif kind == 2 and len(codes) >= 3:
+                        colour = nearest_screen_colour(codes[:3])
+                        del codes[:3]
+                    else:
+                        continue
+                    if code == 38:
+                        foreground = colour
+                    else:
+                        background = colour & 7
+                elif code == 0:
                     foreground, background, blink = 7, 0, False
                 elif code == 5:
                     blink = True
