@@ -1,5 +1,6 @@
 #include "fractions/fraction_menus.h"
 
+#include "fractions/fraction_calculator.h"
 #include "kit/colours.h"
 #include "kit/item_menus.h"
 #include "kit/lesson_viewer.h"
@@ -36,7 +37,7 @@ const kit::MenuLayout kMainMenu = {
     1,
     {
         {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<9>},
-        {"B R U C H R E C H E N - A U T O M A T", kit::kBlue, nullptr},  // FractionCalculator
+        {"B R U C H R E C H E N - A U T O M A T", kit::kBlue, FractionCalculator},
         {"B R U C H R E C H E N - T E A C H E R     ►", kit::kLightCyan, TeacherOperators},
         {"T R A I N I N G:  B R Ü C H E             ►", kit::kLightCyan, FractionDrillMenu},
         {"T R A I N I N G:  G L E I C H U N G E N   ►", kit::kLightCyan, EquationOperators},
