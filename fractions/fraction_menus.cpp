@@ -1,5 +1,6 @@
 #include "fractions/fraction_menus.h"
 
+#include "fractions/drills.h"
 #include "fractions/fraction_calculator.h"
 #include "kit/colours.h"
 #include "kit/item_menus.h"
@@ -18,6 +19,22 @@ constexpr TrainerTarget kEquationTrainer = nullptr;  // EquationTrainer
 template <int topic>
 void Lesson() {
   kit::ShowLesson("THEMEN.ASC", topic);
+}
+
+void Addition() {
+  AddSubtractDrill(true);
+}
+
+void Subtraction() {
+  AddSubtractDrill(false);
+}
+
+void Multiplication() {
+  MultiplyDivideDrill(3);
+}
+
+void Division() {
+  MultiplyDivideDrill(2);
 }
 
 void TeacherOperators() {
@@ -89,15 +106,15 @@ const kit::MenuLayout kDrillMenu = {
     kit::kTopicMenuColours,
     0,
     {
-        {"A D D I T I O N", kit::kBlue, nullptr},                     // AddSubtractDrill
-        {"S U B T R A K T I O N", kit::kBlue, nullptr},               // AddSubtractDrill
-        {"M U L T I P L I K A T I O N", kit::kBlue, nullptr},         // MultiplyDivideDrill
-        {"D I V I S I O N   GANZE & BRUCH", kit::kBlue, nullptr},     // WholeByFractionDrill
-        {"D I V I S I O N   BRUCH & BRUCH", kit::kBlue, nullptr},     // MultiplyDivideDrill
-        {"G E M I S C H T E   Z A H L E N", kit::kBlue, nullptr},     // MixedNumbersDrill
-        {"K Ü R Z E N  /  E R W E I T E R N", kit::kBlue, nullptr},   // ReduceExpandDrill
-        {"V O L L S T Ä N D I G  K Ü R Z E N", kit::kBlue, nullptr},  // CompleteReducingDrill
-        {"D E Z I M A L B R Ü C H E", kit::kBlue, nullptr},           // DecimalFractionsDrill
+        {"A D D I T I O N", kit::kBlue, Addition},
+        {"S U B T R A K T I O N", kit::kBlue, Subtraction},
+        {"M U L T I P L I K A T I O N", kit::kBlue, Multiplication},
+        {"D I V I S I O N   GANZE & BRUCH", kit::kBlue, WholeByFractionDrill},
+        {"D I V I S I O N   BRUCH & BRUCH", kit::kBlue, Division},
+        {"G E M I S C H T E   Z A H L E N", kit::kBlue, MixedNumbersDrill},
+        {"K Ü R Z E N  /  E R W E I T E R N", kit::kBlue, ReduceExpandDrill},
+        {"V O L L S T Ä N D I G  K Ü R Z E N", kit::kBlue, CompleteReducingDrill},
+        {"D E Z I M A L B R Ü C H E", kit::kBlue, DecimalFractionsDrill},
     },
     {}};
 
