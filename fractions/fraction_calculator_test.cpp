@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/keys.h"
+#include "kit/test_screen.h"
 #include "platform/cp437.h"
 #include "platform/screen_model.h"
 #include "platform/test_console.h"
@@ -13,6 +14,7 @@
 namespace fractions {
 namespace {
 
+using kit::testing::ExpectCells;
 using platform::ScreenModel;
 using platform::TestConsole;
 
@@ -20,15 +22,6 @@ constexpr int kFieldAttr = 113, kAlarmAttr = 244, kNoteAttr = 0x7E;
 const char* const kGoOnPrompt = "<1>= weiterrechnen    <2>= neue Aufgabe ";
 
 // Characters column .. column + count - 1 of a screen row.
-std::string Cells(const ScreenModel& screen, int column, int row, int count) {
-  const std::string text = screen.RowText(row);
-  size_t pos = 0, start = 0;
-  for (int c = 1; c < column + count; ++c) {
-    if (c == column) start = pos;
-    platform::NextCodePoint(text, pos);
-  }
-  return text.substr(start, pos - start);
-}
 
 // The screens at which the calculator asked how to go on, one a result.
 // keys: typed text, "\n" for Enter; Esc leaves after the last result.
@@ -43,24 +36,6 @@ std::vector<ScreenModel> Results(const std::string& keys) {
   FractionCalculator();
   EXPECT_EQ(console.KeysLeft(), 0u);
   return results;
-}
-
-struct Expected {
-  int column, row;
-  std::string text;
-  int attr = -1;  // of the first cell; -1: any
-};
-
-void ExpectCells(const ScreenModel& screen, const std::vector<Expected>& cells) {
-  for (const Expected& cell : cells) {
-    const int count = static_cast<int>(platform::CountCodePoints(cell.text));
-    EXPECT_EQ(Cells(screen, cell.column, cell.row, count), cell.text)
-        << "at " << cell.column << "," << cell.row;
-    if (cell.attr >= 0) {
-      EXPECT_EQ(screen.At(cell.column, cell.row).attr, cell.attr)
-          << "at " << cell.column << "," << cell.row;
-    }
-  }
 }
 
 TEST(FractionCalculator, ReducedResultThenGoingOnWithIt) {
