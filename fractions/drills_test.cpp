@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fractions/drill_frame.h"
 #include "fractions/drill_problems.h"
 #include "kit/keys.h"
 #include "kit/number_format.h"
@@ -414,6 +415,37 @@ TEST(DecimalFractionsDrill, AnswersWithinTheToleranceAndTheCorrectText) {
   EXPECT_NE(shown.back(), '.');
   EXPECT_NEAR(std::stod(shown), static_cast<double>(problems[1].p) / problems[1].q, 1e-9);
   EXPECT_EQ(session.PointsShown(), 12);
+}
+
+TEST(JudgeResult, ComparesTheTypedTermsInThirtyTwoBits) {
+  const struct {
+    LongFraction answer;
+    int points;
+    const char* mark;
+  } cases[] = {
+      {{1, 2, 0}, 3, "  Ergebnis OK   "},
+      {{2, 4, 0}, 2, " Kürzen "},
+      {{65537, 131074, 0}, 2, " Kürzen "},
+      // 65537/65538 would be 1/2 in 16-bit terms.
+      {{65537, 65538, 0}, 0, " falsch "},
+      {{3, 2, 0}, 1, " falsch "},  // the denominator point, where it is given
+      {{1, 0, 0}, 0, " falsch "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer.num);
+    TestConsole console;
+    const LongFraction half{1, 2, 0.5};
+    EXPECT_EQ(JudgeResult(c.answer, half, 8, 20, 30, true), c.points);
+    const bool ok = c.points == 3;
+    const int column = ok ? 20 : 30;
+    EXPECT_EQ(console.Text(column, 9, static_cast<int>(platform::CountCodePoints(c.mark))), c.mark);
+    EXPECT_EQ(console.Attr(column, 9), ok ? kOkAttr : kWrongAttr);
+    if (!ok) {
+      EXPECT_EQ(console.Text(38, 9, 8), "( ──── )");
+      EXPECT_EQ(console.Text(41, 8, 2), " 1");
+      EXPECT_EQ(console.Text(41, 10, 2), " 2");
+    }
+  }
 }
 
 }  // namespace
