@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "fractions/number_theory.h"
+
 namespace fractions {
 namespace {
 
@@ -12,17 +14,6 @@ constexpr int kFixedDecimals = 6;
 
 int64_t Magnitude(int64_t n) {
   return n < 0 ? -n : n;
-}
-
-int64_t GreatestCommonDivisor(int64_t a, int64_t b) {
-  a = Magnitude(a);
-  b = Magnitude(b);
-  while (b > 0) {
-    const int64_t r = a % b;
-    a = b;
-    b = r;
-  }
-  return a;
 }
 
 bool FitsTerms(int64_t num, int64_t den) {
@@ -78,7 +69,7 @@ bool Calculate(const CalculatorFraction& a, char op, const CalculatorFraction& b
   // Terms of at most 2^31 - 1: every product below stays under 2^62, a sum under 2^63.
   int64_t num = 0, den = 0;
   if (op == '+' || op == '-') {
-    den = a.den / GreatestCommonDivisor(a.den, b.den) * b.den;
+    den = a.den / GcdWide(a.den, b.den) * b.den;
     const int64_t second = den / b.den * b.num;
     num = den / a.den * a.num + (op == '+' ? second : -second);
   } else if (op == '*') {
@@ -92,7 +83,7 @@ bool Calculate(const CalculatorFraction& a, char op, const CalculatorFraction& b
       den = -den;
     }
   }
-  const int64_t g = GreatestCommonDivisor(num, den);
+  const int64_t g = GcdWide(num, den);
   if (den == 0 || !FitsTerms(num / g, den / g)) {
     r = Overflowed(value);
     return true;
@@ -107,7 +98,7 @@ bool Calculate(const CalculatorFraction& a, char op, const CalculatorFraction& b
 
 bool ReduceCalculatorFraction(CalculatorFraction& f) {
   if (f.overflow || f.den <= 0) return false;
-  const int64_t g = f.num == 0 ? f.den : GreatestCommonDivisor(f.num, f.den);
+  const int64_t g = f.num == 0 ? f.den : GcdWide(f.num, f.den);
   if (g <= 1) return false;
   f.num /= g;
   f.den /= g;

@@ -1,5 +1,6 @@
 #include "fractions/drill_frame.h"
 
+#include "fractions/fraction_entry.h"
 #include "kit/app_frame.h"
 #include "kit/colours.h"
 #include "kit/entry_fields.h"
@@ -103,8 +104,12 @@ bool ReadYesNo() {
   }
 }
 
+void WriteHint(int column, int row, std::string_view text) {
+  Write(InlineAt(column, row), InlineColour(kit::kYellow), text, InlineColour(kit::kWhite));
+}
+
 bool AskReduce(int column, int row, std::string_view question) {
-  Write(InlineAt(column, row), InlineColour(kit::kYellow), question, InlineColour(kit::kWhite));
+  WriteHint(column, row, question);
   return ReadYesNo();
 }
 
@@ -128,6 +133,13 @@ void WriteResultOk(int column, int row) {
 
 void WriteWrongMark(int column, int row, std::string_view text) {
   Write(InlineAt(column, row), InlineAttr(kit::kWrongAnswerAttr), text, InlineAttr(kProblemAttr));
+}
+
+void WriteWrongWithFraction(int column, int row, std::string_view mark, const Fraction& f) {
+  WriteWrongMark(column, row, mark);
+  Write("(");
+  const int end = ShowFraction(platform::Screen().CursorColumn(), row, 1, f);
+  Write(InlineAt(end, row), ")");
 }
 
 int JudgeResult(const LongFraction& answer, const LongFraction& reduced, int row, int okColumn,

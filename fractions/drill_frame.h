@@ -58,6 +58,8 @@ class FractionDrill : public kit::TrainingSeries {
 // Runs the drill until the pupil leaves it; seeds the random numbers first.
 void RunDrill(FractionDrill& drill);
 
+// A hint or question at column, row in yellow, then white.
+void WriteHint(int column, int row, std::string_view text);
 // "Kürzen (J/N)?" (or another question) at column, row in yellow, then white; waits for
 // J or N in either case and returns true for J.
 bool AskReduce(int column, int row, std::string_view question = "Kürzen (J/N)?");
@@ -82,5 +84,7 @@ int JudgeResult(const LongFraction& answer, const LongFraction& reduced, int row
 void WriteResultOk(int column, int row);
 // text in red on light grey at column, row, then white.
 void WriteWrongMark(int column, int row, std::string_view text);
+// The wrong mark, then "(", the fraction as ShowFraction draws it and ")" in white.
+void WriteWrongWithFraction(int column, int row, std::string_view mark, const Fraction& f);
 
 }  // namespace fractions

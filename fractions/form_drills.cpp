@@ -44,18 +44,6 @@ const DrillLook kCompleteReducingLook = {" KÜRZE VOLLSTÄNDIG ", 1,    " 8  A u
 const DrillLook kDecimalFractionsLook = {
     "DEZIMALBRÜCHE", 2, "12  A u f g a b e n", 3, 12, {3, 25, 8, 20, 4}, false, {8, 10, 12}};
 
-void Hint(int column, int row, const char* text) {
-  Write(InlineAt(column, row), InlineColour(kit::kYellow), text, InlineColour(kit::kWhite));
-}
-
-// " f " in red on light grey, then "(", the fraction and ")" in white.
-void WrongWithFraction(int column, int row, const Fraction& f) {
-  WriteWrongMark(column, row, " f ");
-  Write("(");
-  const int end = ShowFraction(platform::Screen().CursorColumn(), row, 1, f);
-  Write(InlineAt(end, row), ")");
-}
-
 class MixedNumbers : public FractionDrill {
  public:
   MixedNumbers() : FractionDrill(kMixedNumbersLook) {}
@@ -76,7 +64,7 @@ class MixedNumbers : public FractionDrill {
     if (p.toImproper) {
       Write(InlineAt(c + 3, r), Num(p.p, 2), InlineAt(c + 3, r + 2), Num(p.q, 2),
             InlineAt(c - 1, r + 1), Num(p.whole, 2), " ──── ", InlineAt(c + 10, r + 1), "= ────  ");
-      Hint(c + 18, r + 1, "Unechter Bruch !");
+      WriteHint(c + 18, r + 1, "Unechter Bruch !");
       const LongFraction answer = ReadTerms(c + 13, r);
       if (SameValue(answer, Widened(improper))) {
         WriteResultOk(c + 18, r + 1);
@@ -89,9 +77,9 @@ class MixedNumbers : public FractionDrill {
     }
     Write(InlineAt(c, r), Num(improper.num, 2), InlineAt(c, r + 2), Num(improper.den, 2),
           InlineAt(c - 1, r + 1), "──── ", InlineAt(c + 7, r + 1), "=    ────    ");
-    Hint(c + 20, r + 1, "Ganze !");
+    WriteHint(c + 20, r + 1, "Ganze !");
     const int32_t whole = ReadTerm(c + 9, r + 1, 2);
-    Hint(c + 20, r + 1, "Echter Bruch !");
+    WriteHint(c + 20, r + 1, "Echter Bruch !");
     LongFraction fraction;
     fraction.den = ReadTerm(c + 13, r + 2, 2);
     fraction.num = ReadTerm(c + 13, r, 2);
@@ -140,7 +128,7 @@ class ReduceExpand : public FractionDrill {
             InlineColour(kit::kWhite));
       return {2, 2};
     }
-    WrongWithFraction(c + width + 10, r + 1, p.asked);
+    WriteWrongWithFraction(c + width + 10, r + 1, " f ", p.asked);
     return {0, 2};
   }
 };
@@ -180,10 +168,7 @@ class CompleteReducing : public FractionDrill {
             InlineColour(kit::kWhite));
       return {2, 2};
     }
-    WriteWrongMark(k + 1, r + 1, " falsch ");
-    Write("(");
-    const int end = ShowFraction(platform::Screen().CursorColumn(), r + 1, 1, p.expected);
-    Write(InlineAt(end, r + 1), ")");
+    WriteWrongWithFraction(k + 1, r + 1, " falsch ", p.expected);
     return {answer.num == expected.num || answer.den == expected.den ? 1 : 0, 2};
   }
 };

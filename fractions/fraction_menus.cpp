@@ -84,20 +84,7 @@ kit::MenuLayout OperatorLayout(bool teacher) {
 }
 
 // Drawn on the operator menu's frame and title: only the work area is cleared.
-const kit::MenuLayout kTeacherModeMenu = {
-    1,
-    "",
-    {8, 7, 65, 11},
-    kit::kModeMenuColours,
-    1,
-    {
-        {"B E I S P I E L - A U F G A B E N", kit::kYellow},
-        {"A U F G A B E N - E I N G A B E", kit::kYellow},
-        {"Ü B U N G   I   ( mit  Hilfen )", kit::kYellow},
-        {"Ü B U N G   II  ( ohne Hilfen )", kit::kYellow},
-    },
-    {{17, 1, kit::kReverseAttr, " T e a c h e r - A u s w a h l "}},
-    kit::MenuFrame::kCallers};
+const kit::MenuLayout kTeacherModeMenu = kit::ModeMenuLayout("", kit::MenuFrame::kCallers);
 
 const kit::MenuLayout kDrillMenu = {
     2,

@@ -24,10 +24,6 @@ constexpr int kStep = 12;  // columns a step shifts the later output
 // Four problems a half, in rows 8, 12, 16 and 20 of column 5.
 constexpr kit::GridLayout kHalvesGrid = {5, 0, 8, 20, 4};
 
-void Hint(int column, int row, const char* text) {
-  Write(InlineAt(column, row), InlineColour(kit::kYellow), text, InlineColour(kit::kWhite));
-}
-
 // Step fields that are read but not judged.
 void ReadUnjudged(std::initializer_list<kit::GridPlace> fields) {
   for (const kit::GridPlace& field : fields) ReadTerm(field.column, field.row);
@@ -82,7 +78,7 @@ class MultiplyDivide : public FractionDrill {
       Write(InlineAt(c, r), Num(p.p1, 2), InlineAt(c + 9, r), Num(p.q2, 2), InlineAt(c + 19, r),
             "*", InlineAt(c, r + 2), Num(p.q1, 2), InlineAt(c + 9, r + 2), Num(p.p2, 2),
             InlineAt(c + 19, r + 2), "*", InlineAt(c - 1, r + 1), "────  :  ──── = ─────────  ");
-      Hint(c + 26, r + 1, "Kürzen?");
+      WriteHint(c + 26, r + 1, "Kürzen?");
       ReadUnjudged({{c + 15, r}, {c + 15, r + 2}, {c + 21, r}, {c + 21, r + 2}});
       reduce = AskReduce(c + 26, r + 1);
       c = 17;
@@ -98,7 +94,7 @@ class MultiplyDivide : public FractionDrill {
     }
     const int e = j * kStep + c;
     Write(InlineAt(e, r + 1), " = ─────  ");
-    Hint(e + 10, r + 1, "Ergebnis");
+    WriteHint(e + 10, r + 1, "Ergebnis");
     LongFraction answer = ReadTerms(e + 4, r);
     if (AskReduce(e + 10, r + 1)) {
       ++j;
@@ -160,7 +156,7 @@ class WholeByFraction : public FractionDrill {
     }
     const int e = k * kStep + c;
     Write(InlineAt(e, r + 1), " =        ");
-    Hint(e + 10, r + 1, "Ergebnis");
+    WriteHint(e + 10, r + 1, "Ergebnis");
     LongFraction answer;
     ReadFraction(e + 3, r, 3, answer);
     if (AskReduce(e + 10, r + 1)) {
@@ -196,16 +192,16 @@ class AddSubtract : public FractionDrill {
     Write(InlineAt(c, r), Num(p.first.num, 2), InlineAt(c + 9, r), Num(p.second.num, 2),
           InlineAt(c + 19, r), op, InlineAt(c, r + 2), Num(p.first.den, 2), InlineAt(c + 9, r + 2),
           Num(p.second.den, 2), InlineAt(c - 1, r + 1), "────  ", op, "  ──── = ───────── ");
-    Hint(c + 26, r + 2, "<--  Hauptnenner !");
+    WriteHint(c + 26, r + 2, "<--  Hauptnenner !");
     ReadUnjudged({{c + 18, r + 2}});
     Write(InlineAt(c + 26, r + 2), std::string(18, ' '));
-    Hint(c + 26, r, "<--  Erweitern !");
+    WriteHint(c + 26, r, "<--  Erweitern !");
     ReadUnjudged({{c + 15, r}, {c + 21, r}});
     Write(InlineAt(c + 26, r), std::string(16, ' '));
 
     const int s = c + 25;
     Write(InlineAt(s, r + 1), "= ─────    ");
-    Hint(s + 11, r + 1, addition_ ? "Summe !" : "Diffferenz !");
+    WriteHint(s + 11, r + 1, addition_ ? "Summe !" : "Diffferenz !");
     LongFraction answer = ReadTerms(s + 3, r);
     bool reduce = AskReduce(s + 10, r + 1);
     int k = 0;
