@@ -90,18 +90,7 @@ const MenuCase kMenus[] = {
 };
 
 TEST(FractionMenus, EachMenuDrawsItsRowsAndColours) {
-  for (const MenuCase& menu : kMenus) {
-    SCOPED_TRACE(menu.name);
-    TestConsole console;
-    console.Key(kit::kEsc);
-    menu.open();
-    EXPECT_EQ(console.KeysLeft(), 0u);
-    kit::testing::ExpectMenuDrawn(console, menu);
-    if (*menu.title) {
-      EXPECT_EQ(console.Text(1, 1, 1), "╔");
-      EXPECT_EQ(console.Attr(1, 1), 3);
-    }
-  }
+  for (const MenuCase& menu : kMenus) kit::testing::ExpectMenuOpensDrawn(menu);
 }
 
 TEST(FractionMenus, MainMenuMarksTheThreeFurtherMenusInOneColumn) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/keys.h"
 #include "kit/lesson_file.h"
 #include "kit/lesson_viewer.h"
 #include "platform/cp437.h"
@@ -65,6 +66,8 @@ inline std::string ExpectedItemRow(int width, int item, const std::string& text)
 // panel frame, every item's row and colours, the marker and the status line.
 inline void ExpectMenuDrawn(const platform::TestConsole& console, const MenuCase& menu) {
   if (*menu.title) {
+    EXPECT_EQ(console.Text(1, 1, 1), "╔");
+    EXPECT_EQ(console.Attr(1, 1), 3);
     EXPECT_EQ(console.Text(3, 2, 12), "Z O R B I X:");
     EXPECT_EQ(console.Text(65, 2, 13), "<ESC>= Zurück");
     const size_t title = console.Row(2).find(menu.title);
@@ -100,6 +103,16 @@ inline void ExpectMenuDrawn(const platform::TestConsole& console, const MenuCase
     }
   }
   EXPECT_EQ(console.Row(25).find(" B i t t e   w ä h l e n"), 0u);
+}
+
+// Opens the menu, checks it as it waits for the first choice, and leaves it with Esc.
+inline void ExpectMenuOpensDrawn(const MenuCase& menu) {
+  SCOPED_TRACE(menu.name);
+  platform::TestConsole console;
+  console.Key(kEsc);
+  menu.open();
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  ExpectMenuDrawn(console, menu);
 }
 
 // THEMEN.ASC in the working directory with topics 1 .. topics, each starting with

@@ -181,14 +181,7 @@ const MenuCase kMenus[] = {
 };
 
 TEST(TopicMenus, EachMenuDrawsItsRowsAndColours) {
-  for (const MenuCase& menu : kMenus) {
-    SCOPED_TRACE(menu.name);
-    TestConsole console;
-    console.Key(kit::kEsc);
-    menu.open();
-    EXPECT_EQ(console.KeysLeft(), 0u);
-    kit::testing::ExpectMenuDrawn(console, menu);
-  }
+  for (const MenuCase& menu : kMenus) kit::testing::ExpectMenuOpensDrawn(menu);
 }
 
 TEST(TopicMenus, PanelsCarryTheirExtraLines) {
