@@ -43,7 +43,6 @@ namespace {
 using kit::MenuFrame;
 using kit::MenuLayout;
 constexpr const kit::MenuColours& kTopicColours = kit::kTopicMenuColours;
-constexpr const kit::MenuColours& kTeacherColours = kit::kModeMenuColours;
 
 template <int topic>
 void Lesson() {
