@@ -14,6 +14,7 @@ PROGRAM_DIR = "lib/zorbix"
 INSTALLED_FILES = (
     "bin/zorbix",
     "lib/zorbix/zorbix",
+    "lib/zorbix/pelko3",
     "lib/zorbix/THEMEN.ASC",
     "lib/zorbix/INFO.ASC",
     "share/man/man6/zorbix.6.gz",
