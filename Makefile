@@ -59,6 +59,7 @@ sanitize-test: deps
 
 bench: all
 	$(BUILD)/bin/render_benchmark
+	$(BUILD)/bin/row_simulation_benchmark
 
 # Programs and lesson files into PREFIX/lib/zorbix, the zorbix command into PREFIX/bin.
 # Folders are created readable for everyone, whatever the caller's umask.

@@ -53,18 +53,27 @@ void DrawExplanationPanel() {
         "  Typ (2)  ", InlineAt(54, 6), "  Wortform  ");
   const kit::InlineControl example = InlineAttr(kit::kExampleAttr),
                            question = InlineAttr(kit::kWrongAnswerAttr);
-  const char* const kExpressions[] = {
-      "14  +  23  =  ", "37  -  19  =  ", " 9  *   7  =  ", "56  :   8  =  "};
+  // Per row: type 1 from column 7, then type 2 with the moving asked number " ? " (each
+  // line ending in column 48), then the operator's word, which takes only a foreground
+  // and so keeps the background of the text before it.
+  const struct {
+    const char* typeOne;
+    int typeTwoColumn;
+    const char *beforeAsked, *afterAsked;
+  } kExamples[] = {
+      {"14  +  23  =  ", 32, "14  +  ", "  =  37"},
+      {"37  -  19  =  ", 31, "", "  -  19   =  18"},
+      {" 9  *   7  =  ", 31, " 7  *  12   =  ", ""},
+      {"56  :   8  =  ", 32, "56  :  ", "  =   7"},
+  };
   for (int i = 0; i < 4; ++i) {
     const int row = 7 + 2 * i;
-    Write(InlineAt(7, row), example, kExpressions[i], question, " ? ");
+    Write(InlineAt(7, row), example, kExamples[i].typeOne, question, " ? ");
+    Write(InlineAt(kExamples[i].typeTwoColumn, row), example, kExamples[i].beforeAsked, question,
+          " ? ");
+    if (*kExamples[i].afterAsked) Write(example, kExamples[i].afterAsked);
     Write(InlineAt(56, row), InlineColour(kit::kYellow), OperatorWord(i + 1));
   }
-  // The moving asked number, each line ending in column 48.
-  Write(InlineAt(32, 7), example, "14  +  ", question, " ? ", example, "  =  37");
-  Write(InlineAt(31, 9), question, " ? ", example, "  -  19   =  18");
-  Write(InlineAt(31, 11), example, " 7  *  12   =  ", question, " ? ");
-  Write(InlineAt(32, 13), example, "56  :  ", question, " ? ", example, "  =   7");
   Write(InlineAttr(kit::kTaskBarAttr), InlineAt(10, 15), "  Typ (3)  ", InlineAt(35, 15),
         "  Typ (4)  ", example, InlineAt(51, 15), "<───────┘");
   Write(InlineColour(kit::kWhite), InlineAt(18, 16), "Plus/Minus =", InlineAt(43, 16),
@@ -102,13 +111,13 @@ class SingleProblemsSeries : public kit::TrainingSeries {
     }
     SingleProblemsSettings chosen = settings_;
     Write(InlineAt(3, 4), "Anzahl Operatoren (1..4):", InlineAt(40, 4), "Typ:");
-    Write(InlineAt(1, 25), " B i t t e   w ä h l e n  . . .", InlineColour(kit::kLightCyan));
+    Write(InlineAt(1, 25), " ", kit::kChoosePrompt, InlineColour(kit::kLightCyan));
     platform::Screen().ClearToEndOfRow();
     const char operators = kit::WaitForSettingKey(29, 4, '1', '4');
     if (operators == kit::kEsc) return false;
     chosen.operators = operators - '0';
 
-    Write(InlineColour(kit::kWhite), InlineAt(1, 25), "B i t t e   w ä h l e n  . . .",
+    Write(InlineColour(kit::kWhite), InlineAt(1, 25), kit::kChoosePrompt,
           InlineColour(kit::kLightCyan));
     platform::Screen().ClearToEndOfRow();
     const char type = kit::WaitForSettingKey(45, 4, '1', '4');

@@ -60,6 +60,38 @@ void AnswerExpressions(TestConsole& console, int wrongEvery, std::vector<int> af
   });
 }
 
+// The explanation panel's example rows: each operator word in yellow keeps the background
+// of the type 2 example before it, the panel's cyan or, after a " ? ", light grey. The
+// panel stands at (6, 7): its column 56 is screen column 61, its row 7 screen row 13.
+TEST(SingleProblemsTraining, ExplanationPanelWordsKeepTheBackgroundBeforeThem) {
+  TestConsole console;
+  kit::AppFrame(3, true);
+  // Two operators, then Esc at the type; the status line of each choice is kept.
+  console.Key('2').Key(kit::kEsc);
+  std::string operatorsStatus, typeStatus;
+  console.OnKeyRead(
+      [&](TestConsole& c) { (c.KeysRead() == 0 ? operatorsStatus : typeStatus) = c.Row(25); });
+  SingleProblemsTraining();
+  EXPECT_EQ(operatorsStatus, " B i t t e   w ä h l e n  . . ." + std::string(49, ' '));
+  EXPECT_EQ(typeStatus, "B i t t e   w ä h l e n  . . ." + std::string(50, ' '));
+  // The type 2 examples end in column 53; "Summe" .. "Quotient" follow at column 61.
+  kit::testing::ExpectCells(console, {{37, 13, "14  +   ?   =  37", kit::kExampleAttr},
+                                      {61, 13, "Summe ", 0x3E},
+                                      {65, 13, "e", 0x3E},
+                                      {36, 15, " ? ", kit::kWrongAnswerAttr},
+                                      {39, 15, "  -  19   =  18", kit::kExampleAttr},
+                                      {61, 15, "Differenz ", 0x3E},
+                                      {69, 15, "z", 0x3E},
+                                      {36, 17, " 7  *  12   =  ", kit::kExampleAttr},
+                                      {51, 17, " ? ", kit::kWrongAnswerAttr},
+                                      {61, 17, "Produkt ", 0x7E},
+                                      {67, 17, "t", 0x7E},
+                                      {37, 19, "56  :   ?   =   7", kit::kExampleAttr},
+                                      {61, 19, "Quotient ", 0x3E},
+                                      {68, 19, "t", 0x3E}});
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
 TEST(SingleProblemsTraining, OneOrTwoOperatorsNeverAskMaxMal) {
   TestConsole console;
   kit::AppFrame(3, true);

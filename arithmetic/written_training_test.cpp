@@ -421,6 +421,21 @@ TEST_F(WrittenTrainingTest, GradedSubtractionSeriesOfOneSubtrahend) {
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
+TEST_F(WrittenTrainingTest, FiveSubtrahendsOfSixDigitsReach108PointsInsideTheEvaluation) {
+  // Six problems in two bands, each worth 3 x 6 points, all right.
+  ColumnPupil pupil(console, 6, ReadSubtraction(5, 6), RightAnswer, {kEsc}, 30);
+  console.Keys(Script({"5", "6", kEnter, "x"}));
+  WrittenSubtractionTraining();
+  ASSERT_EQ(pupil.shown.size(), 6u);
+  // The panel reaches one column further left for each column the line needs beyond 50.
+  ExpectCells(console, {{23, 5, " ║ 108 von 108 Punkten wurden in  3:00 Minuten erreicht║ "},
+                        {24, 4, "╔"},
+                        {24, 8, "╚"},
+                        {28, 7, "Das entspricht der Note:  sehr gut "}});
+  EXPECT_EQ(console.Attr(26, 5), 0x5E);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
 TEST_F(WrittenTrainingTest, SubtractionChoiceScreenAsksByKeys) {
   // 9 subtrahends and 1 digit are ignored.
   console.Keys(Script({"9", "3", "1", "5", kEsc}));

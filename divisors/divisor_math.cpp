@@ -9,6 +9,9 @@ constexpr int kMultiplesShown = 30;
 constexpr int kLastColumn = 79;  // the frame stands in column 80
 constexpr int kLastRow = 23;     // the status line follows below the frame
 constexpr int kContinuationColumn = 11;
+// Beyond these cursor columns a number, or the end of the set, goes on the next line.
+constexpr int kLastNumberStart = 74;
+constexpr int kLastEndStart = 73;
 constexpr int kLineStep = 2;
 const std::string kSetEnd = ". . . }";
 
@@ -47,28 +50,29 @@ std::vector<PlacedText> MultipleSetLayout(int column, int row, int32_t c) {
   std::vector<PlacedText> placed;
   const std::string head = "V(" + std::to_string(c) + ") = {";
   placed.push_back({column, row, head});
-  int at = column + Length(head);
+  int at = column + Length(head);  // the cursor
   const auto fits = [&at](int length) { return at + length - 1 <= kLastColumn; };
   const auto onLastLine = [&row] { return row + kLineStep > kLastRow; };
+  const auto nextLine = [&] {
+    row += kLineStep;
+    at = kContinuationColumn;
+  };
 
   for (int k = 1; k <= kMultiplesShown; ++k) {
     const std::string number = std::to_string(int64_t{c} * k);
-    if (!fits(Length(number))) {
+    // A number too long to end left of the frame moves on as well.
+    if (at > kLastNumberStart || !fits(Length(number))) {
       if (onLastLine()) break;
-      row += kLineStep;
-      at = kContinuationColumn;
+      nextLine();
     }
     // The last line keeps room for the end of the set.
-    if (onLastLine() && !fits(Length(number) + 1 + Length(kSetEnd))) break;
+    if (onLastLine() && at + Length(number) + 1 > kLastEndStart) break;
     // Each number is followed by a blank, where it stays left of the frame.
     const std::string shown = fits(Length(number) + 1) ? number + " " : number;
     placed.push_back({at, row, shown});
     at += Length(number) + 1;
   }
-  if (!fits(Length(kSetEnd))) {
-    row += kLineStep;
-    at = kContinuationColumn;
-  }
+  if (at > kLastEndStart) nextLine();
   placed.push_back({at, row, kSetEnd});
   return placed;
 }

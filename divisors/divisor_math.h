@@ -39,9 +39,11 @@ struct PlacedText {
 };
 
 // The multiple set of c as ShowMultiples writes it from (column, row): "V(c) = {", then
-// c * 1 .. c * 30, each followed by a blank, then ". . . }". A number that would not end
-// before column 80 starts a line at column 11 two rows lower; where that would be below
-// row 23, the set ends with ". . . }" after the numbers that fit.
+// c * 1 .. c * 30, each followed by a blank, then ". . . }". Before a number the cursor
+// beyond column 74 (before the end, beyond 73) goes on at column 11 two rows lower. Only
+// where that would reach the frame or the status line: a number that would not end
+// before column 80 moves on as well, its blank is left out at the frame, and below row 23
+// the set ends with ". . . }" after the numbers that fit.
 std::vector<PlacedText> MultipleSetLayout(int column, int row, int32_t c);
 
 }  // namespace divisors

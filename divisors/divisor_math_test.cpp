@@ -90,10 +90,22 @@ TEST(MultipleSetLayout, ThirtyMultiplesOnLinesTwoRowsApart) {
   ASSERT_EQ(placed.size(), 32u);
   EXPECT_EQ(LayoutText({placed.front()}), "3,5:V(6) = {|");
   EXPECT_EQ(LayoutText({placed[1]}), "11,5:6 |");
-  // 6 .. 126 fill the first line: "132" would end in column 80.
+  // 6 .. 126 fill the first line: after "126 " the cursor stands in column 78.
   EXPECT_EQ(LayoutText({placed[21]}), "74,5:126 |");
   EXPECT_EQ(LayoutText({placed[22]}), "11,7:132 |");
   EXPECT_EQ(LayoutText({placed.back()}), "47,7:. . . }|");
+}
+
+TEST(MultipleSetLayout, ANumberAfterColumn74StartsTheNextLineEvenWhereItWouldFit) {
+  // After "408 " the cursor stands in column 76: 432 would still end in column 78, yet
+  // goes on the next line.
+  const std::vector<PlacedText> placed = MultipleSetLayout(3, 19, 24);
+  ASSERT_EQ(placed.size(), 32u);
+  EXPECT_EQ(LayoutText({placed[17], placed[18]}), "72,19:408 |11,21:432 |");
+  // The end of the set: in column 73 it still ends by column 79, beyond it goes lower.
+  EXPECT_EQ(LayoutText({MultipleSetLayout(3, 5, 48).back()}), "73,7:. . . }|");
+  const std::vector<PlacedText> lower = MultipleSetLayout(3, 5, 5556);
+  EXPECT_EQ(LayoutText({lower[lower.size() - 2], lower.back()}), "67,9:166680 |11,11:. . . }|");
 }
 
 // Every set of the screen, for any two numbers of up to two digits, stays inside the work
@@ -122,6 +134,8 @@ TEST(MultipleSetLayout, LargeIntersectionsEndWithTheNumbersThatFit) {
   // 55 and 96 have the LCM 5280: its thirty multiples fill rows 19, 21 and 23.
   const std::vector<PlacedText> all = MultipleSetLayout(3, 19, 5280);
   ASSERT_EQ(all.size(), 32u);
+  // 116160 starts in column 74 and ends in 79: its blank would fall on the frame.
+  EXPECT_EQ(LayoutText({all[22], all[23]}), "74,21:116160|11,23:121440 |");
   EXPECT_EQ(LayoutText({all[30], all[31]}), "60,23:158400 |67,23:. . . }|");
   // 57 and 98 have the LCM 5586: thirty multiples would need a fourth line, so the set
   // ends on row 23 after the numbers that fit.

@@ -36,17 +36,18 @@ TEST_F(MultipleSetsScreenTest, ShowsBothSetsAndTheirIntersection) {
             "V(8) = {8 16 24 32 40 48 56 64 72 80 88 96 104 112 120 128 136 144 152 160");
   EXPECT_EQ(WorkRow(console, 13), "        168 176 184 192 200 208 216 224 232 240 . . . }");
   EXPECT_EQ(WorkRow(console, 17), " S c h n i t t m e n g e   V(a) ∩ V(b):");
+  // After "408 " the cursor stands in column 76, beyond 74: 432 starts the next row.
   EXPECT_EQ(WorkRow(console, 19),
-            "V(24) = {24 48 72 96 120 144 168 192 216 240 264 288 312 336 360 384 408 432");
+            "V(24) = {24 48 72 96 120 144 168 192 216 240 264 288 312 336 360 384 408");
   EXPECT_EQ(WorkRow(console, 21),
-            "        456 480 504 528 552 576 600 624 648 672 696 720 . . . }");
+            "        432 456 480 504 528 552 576 600 624 648 672 696 720 . . . }");
   ExpectCells(console, {{20, 4, " a = 6 ", 31},
                         {50, 4, " b = 8 ", 31},
                         {3, 5, "V", kSetAttr},
                         {11, 13, "1", kSetAttr},
                         {3, 17, " ", 47},
                         {3, 19, "V", kIntersectionAttr},
-                        {59, 21, ".", kIntersectionAttr},
+                        {63, 21, ".", kIntersectionAttr},
                         {79, 23, " ", kGrey},
                         {2, 9, " ", kGrey},
                         {1, 25, " N e u e  Berechnung mit . . . <LEER>"}});

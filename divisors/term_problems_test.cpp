@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,57 @@ class Evaluator {
   size_t at_ = 0;
 };
 
+// Runs a type 1 series without grading at level with members from the menu's frame. Once
+// the keys are used up, at each notes line answer(console, notes column, notes row) reads
+// the screen and types the notes and the answer; the repeat question gets Esc. everyKey,
+// when given, sees the screen at every key read.
+void RunExpressionSeries(TestConsole& console, const char* level, int members,
+                         const std::function<void(TestConsole&, int column, int row)>& answer,
+                         const std::function<void(const TestConsole&)>& everyKey = {}) {
+  kit::AppFrame(3, true);
+  console.Keys(Script({level, "1", static_cast<char>('0' + members), "N", kit::kEnter, "x"}));
+  console.OnKeyRead([&](TestConsole& c) {
+    if (everyKey) everyKey(c);
+    if (c.KeysLeft() > 0) return;
+    const int column = c.screen().CursorScreenColumn(), row = c.screen().CursorScreenRow();
+    if (c.Text(column - 8, row, 8) != "Notizen:") {
+      c.Keys({kit::kEsc});  // the repeat question
+      return;
+    }
+    answer(c, column, row);
+  });
+  TermProblemsTraining();
+}
+
+// On the green bar the numbers and operators are white and the parentheses yellow; the
+// " = " after the term is white again, also after a closing parenthesis.
+TEST(TermProblemsTraining, TheEqualsSignAfterATermIsWhite) {
+  constexpr int kBarAttr = 47, kParenAttr = 46;
+  int endingInParenthesis = 0;
+  for (int members : {3, 6}) {
+    for (int seed = 0; seed < 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << members << " members, seed " << seed);
+      TestConsole console;
+      console.SetTime(10, seed, seed);
+      RunExpressionSeries(console, "2", members, [&](TestConsole& c, int column, int row) {
+        // The term starts 7 columns left of the notes in half columns, 5 across the width.
+        const int start = column - (members <= 4 ? 7 : 5);
+        const std::string term = c.Text(start, row - 1, 80 - start);
+        const size_t equals = term.find(" = ");
+        ASSERT_NE(equals, std::string::npos) << c.Dump();
+        const int at = start + static_cast<int>(equals);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(c.Attr(at + i, row - 1), kBarAttr) << term;
+        if (term[equals - 1] == ')') {
+          ++endingInParenthesis;
+          EXPECT_EQ(c.Attr(at - 1, row - 1), kParenAttr);
+        }
+        c.Keys(Script({kit::kEnter, "0", kit::kEnter}));
+      });
+    }
+  }
+  EXPECT_GT(endingInParenthesis, 0);
+}
+
 // A full-width series answered wrongly throughout: every worked solution stays whole under
 // the problem, the next problem starts below it (or back at row 8), nothing reaches the
 // frame.
@@ -137,36 +189,32 @@ TEST(TermProblemsTraining, WorkedSolutionsNeverRunIntoAnotherProblemOrTheFrame) 
       SCOPED_TRACE(testing::Message() << members << " members, seed " << seed);
       TestConsole console;
       console.SetTime(9, seed, seed);
-      kit::AppFrame(3, true);
-      console.Keys(Script({"3", "1", static_cast<char>('0' + members), "N", kit::kEnter, "x"}));
       int problems = 0, previousRow = 0;
       long previousValue = 0;
       bool frameIntact = true;
-      console.OnKeyRead([&](TestConsole& c) {
+      const auto checkFrame = [&](const TestConsole& c) {
         frameIntact = frameIntact && c.Text(2, 24, 78) == bottom && c.Text(80, 23, 1) == "║";
-        if (c.KeysLeft() > 0) return;
-        const int row = c.screen().CursorScreenRow();
-        if (c.Text(2, row, 8) != "Notizen:") {
-          c.Keys({kit::kEsc});  // the repeat question
-          return;
-        }
-        const int termRow = row - 1;
-        std::string term = c.Text(5, termRow, 75);
-        term = term.substr(0, term.find(" = "));
-        if (problems > 0 && termRow != 8) {
-          ASSERT_GT(termRow, previousRow);
-          // The solution of the problem before ends right above this one, whole.
-          const std::string last = c.Text(4, termRow - 1, 76);
-          EXPECT_NE(last.find(" " + std::to_string(previousValue) + " "), std::string::npos)
-              << c.Dump();
-          EXPECT_EQ(c.Attr(4, termRow - 1) >> 4, 4);  // on red
-        }
-        previousRow = termRow;
-        previousValue = Evaluator(term).Sum();
-        ++problems;
-        c.Keys(Script({kit::kEnter, "0", kit::kEnter}));  // no value of a term is 0
-      });
-      TermProblemsTraining();
+      };
+      RunExpressionSeries(
+          console, "3", members,
+          [&](TestConsole& c, int, int row) {
+            const int termRow = row - 1;
+            std::string term = c.Text(5, termRow, 75);
+            term = term.substr(0, term.find(" = "));
+            if (problems > 0 && termRow != 8) {
+              ASSERT_GT(termRow, previousRow);
+              // The solution of the problem before ends right above this one, whole.
+              const std::string last = c.Text(4, termRow - 1, 76);
+              EXPECT_NE(last.find(" " + std::to_string(previousValue) + " "), std::string::npos)
+                  << c.Dump();
+              EXPECT_EQ(c.Attr(4, termRow - 1) >> 4, 4);  // on red
+            }
+            previousRow = termRow;
+            previousValue = Evaluator(term).Sum();
+            ++problems;
+            c.Keys(Script({kit::kEnter, "0", kit::kEnter}));  // no value of a term is 0
+          },
+          checkFrame);
       EXPECT_TRUE(frameIntact);
       EXPECT_EQ(console.Text(2, 24, 78), bottom);
       TermProblemsSettings settings;

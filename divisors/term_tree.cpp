@@ -46,7 +46,9 @@ void PrintNode(const TermTree& tree, int i, int parenColour, int numberColour, T
   }
   Append(text, parenColour, std::string(node.openCount, '('));
   Append(text, numberColour, std::to_string(node.value));
+  if (node.closeCount == 0) return;
   Append(text, parenColour, std::string(node.closeCount, ')'));
+  text.push_back({numberColour, ""});  // back to the number colour for what follows
 }
 
 // Lines of text that advance to a new row at startColumn when told to.

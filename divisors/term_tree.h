@@ -73,7 +73,8 @@ int Width(const TermText& text);
 std::string Plain(const TermText& text);
 
 // The term as written: "7 * (37 - (19 + 16))" with the parentheses in parenColour and
-// the numbers and operators in numberColour.
+// the numbers and operators in numberColour; after closing parentheses an empty piece
+// switches back to numberColour, so text written after the term is in numberColour.
 TermText PrintTermText(const TermTree& tree, int parenColour, int numberColour);
 
 // One screen row of a text that runs over several rows, starting at column.

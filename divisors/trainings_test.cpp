@@ -7,8 +7,11 @@
 #include <numeric>
 #include <string>
 
+#include "divisors/divisor_math.h"
 #include "divisors/screen_test_support.h"
+#include "divisors/training_problems.h"
 #include "kit/keys.h"
+#include "platform/random.h"
 #include "platform/test_console.h"
 
 namespace divisors {
@@ -251,6 +254,48 @@ TEST_F(DivisorSetTrainingTest, PairsInOrderAndTheEndMark) {
       console, std::to_string(items - 1) + " von " + std::to_string(items) + " Punkten wurden in"))
       << items << "\n"
       << console.Dump();
+}
+
+// The pairs of a divisor set below 1 | n as the pupil types them, each ended with Enter,
+// then the end mark 0.
+std::string DivisorSetKeys(int n) {
+  std::string keys;
+  for (int k = 2; k * k <= n; ++k)
+    if (n % k == 0) keys += std::to_string(k) + "\n" + std::to_string(n / k) + "\n";
+  return keys + "0\n";
+}
+
+// Level 3 at its largest: five numbers of 11 divisor pairs each give 5 x 23 = 115 items,
+// all right. The three-digit points line stays inside the widened evaluation panel.
+TEST_F(DivisorSetTrainingTest, TheLargestLevelThreeSeriesIsEvaluatedInsideThePanel) {
+  // The first time of day from 9:30 (in hundredths, as the clock seeds) whose numbers
+  // are five such sets.
+  constexpr uint64_t kDay = 24 * 3600 * 100;
+  uint64_t time = (9 * 3600 + 30 * 60) * 100;
+  for (;; ++time) {
+    ASSERT_LT(time, kDay) << "no series of 115 items";
+    platform::SeedRandom(time);
+    int items = 0;
+    for (int32_t n : DrawDivisorSetNumbers(3))
+      items += 2 * static_cast<int>(DivisorPairs(n).size()) - 1;
+    if (items == 115) break;
+  }
+  const int t = static_cast<int>(time);
+  console.SetTime(t / 360000, t / 6000 % 60, t / 100 % 60, t % 100);
+  console.Type("3").Key(kit::kEnter).Key('x');
+  Pupil pupil(console,
+              [&](TestConsole& c, int index) -> std::string {
+                if (index == 5) return "";
+                return DivisorSetKeys(std::stoi(c.Text(3 + 16 * index + 3, 8, 4)));
+              },
+              {kit::kEsc});
+  DivisorSetTraining();
+  EXPECT_EQ(pupil.answered(), 5);
+  ExpectCells(console, {{23, 5, " ║ 115 von 115 Punkten wurden in  0:00 Minuten erreicht║ "},
+                        {24, 4, "╔"},
+                        {78, 4, "╗"},
+                        {28, 7, "Das entspricht der Note:  sehr gut "}});
+  EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
 }  // namespace

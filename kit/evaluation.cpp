@@ -1,12 +1,15 @@
 #include "kit/evaluation.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "kit/clock.h"
 #include "kit/colours.h"
 #include "kit/number_format.h"
 #include "kit/panels.h"
 #include "kit/prompts.h"
+#include "kit/results_journal.h"
 #include "kit/screen_state.h"
 #include "kit/write.h"
 #include "platform/console.h"
@@ -51,16 +54,27 @@ std::string_view GradeName(int grade) {
   return kGradeNames[grade - 1];
 }
 
-void ShowEvaluation(int16_t maxPoints, int16_t points, double elapsedSeconds, double allowance) {
+void ShowEvaluation(int16_t maxPoints, int16_t points, double elapsedSeconds, double allowance,
+                    const std::string& settings) {
   Evaluation result = EvaluateSeries(maxPoints, points, elapsedSeconds, allowance);
+  KeepSeriesResult({maxPoints, points, elapsedSeconds, allowance, settings}, &result);
+  const std::string pointsLine =
+      std::to_string(points) + " von " + std::to_string(maxPoints) + " Punkten wurden in " +
+      MinutesAndSeconds(ElapsedAcrossMidnight(elapsedSeconds)) + " Minuten erreicht";
+  // From panel column 4 to the right frame there are 50 columns, enough for two-digit
+  // points. A longer line (three-digit points) widens the panel leftwards by what it
+  // needs, so that it still ends left of the frame; the other texts keep their places.
+  constexpr int kLineRoom = 50;
+  const int wider = std::max(0, static_cast<int>(pointsLine.size()) - kLineRoom);
   {
     const WindowScope panelWindow;
-    OpenPanel({25, 4, 55, 5}, {kDoubleLines, kMagenta, kYellow, kYellow});
-    Write(InlineAt(18, 1), " B e w e r t u n g ");
-    Write(InlineAt(4, 2), points, " von ", maxPoints, " Punkten wurden in ",
-          MinutesAndSeconds(ElapsedAcrossMidnight(elapsedSeconds)), " Minuten erreicht");
-    Write(InlineAt(4, 3), "abzüglich einer Zeitstrafe von  ", result.penalty, " Punkt(en)!");
-    Write(InlineAt(4, 4), "Das entspricht der Note:  ", GradeName(result.grade), result.tendency);
+    OpenPanel({25 - wider, 4, 55 + wider, 5}, {kDoubleLines, kMagenta, kYellow, kYellow});
+    Write(InlineAt(18 + wider, 1), " B e w e r t u n g ");
+    Write(InlineAt(4, 2), pointsLine);
+    Write(InlineAt(4 + wider, 3), "abzüglich einer Zeitstrafe von  ", result.penalty,
+          " Punkt(en)!");
+    Write(InlineAt(4 + wider, 4), "Das entspricht der Note:  ", GradeName(result.grade),
+          result.tendency);
   }
   Write(InlineNormal());
   FullScreenWindow();  // the status line is the screen's, whatever window the caller had

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kit {
@@ -21,8 +22,11 @@ Evaluation EvaluateSeries(int maxPoints, int points, double elapsedSeconds, doub
 // "sehr gut" ... "ungenügend" for grades 1..6.
 std::string_view GradeName(int grade);
 
-// Shows the evaluation panel, then waits 10 seconds with "B i t t e  w a r t e n  . . .".
-void ShowEvaluation(int16_t maxPoints, int16_t points, double elapsedSeconds, double allowance);
+// Keeps the series in the results journal (results_journal.h; settings are what the
+// evaluation names, "Stufe (2)"), shows the evaluation panel (wider to the left when
+// three-digit points need it), then waits 10 seconds with "B i t t e  w a r t e n  . . .".
+void ShowEvaluation(int16_t maxPoints, int16_t points, double elapsedSeconds, double allowance,
+                    const std::string& settings = "");
 
 // "Rechenzeit: " in the current colour, minutes:seconds in light cyan, " min" in white.
 void ShowComputeTime(int column, int row, double seconds);

@@ -83,13 +83,19 @@ TEST(GradeName, SixGrades) {
   for (int grade = 1; grade <= 6; ++grade) EXPECT_EQ(GradeName(grade), names[grade - 1]);
 }
 
-// The panel: screen columns 25-79, rows 4-8, frame from column 26 to 78.
-std::string PanelRow(const std::string& text) {
+// The panel: screen columns frame - 1 to 79, rows 4-8, its frame from column frame (26,
+// further left when a points line needs more room) to 78; text from column to 77.
+std::string PanelRow(const std::string& text, int frame = 26, int column = 28) {
   int shown = 0;
   for (unsigned char c : text) shown += (c & 0xC0) != 0x80;
-  return std::string(24, ' ') + " ║ " + text + std::string(50 - shown, ' ') + "║  ";
+  return std::string(frame - 1, ' ') + "║" + std::string(column - frame - 1, ' ') + text +
+         std::string(78 - column - shown, ' ') + "║  ";
 }
 
+// A points line longer than 50 columns (three-digit points) widens the panel leftwards by
+// what it needs, so that it still ends in column 77; title, penalty and grade keep their
+// places. The three-digit cases hold the largest evaluations of the series that reach 100
+// points: 5 subtrahends of 6 digits (108) and the divisor sets of level 3 (115).
 TEST(ShowEvaluation, PanelTextsThenTenSecondsWait) {
   const struct {
     int maxPoints, points;
@@ -97,6 +103,7 @@ TEST(ShowEvaluation, PanelTextsThenTenSecondsWait) {
     const char* points_line;
     const char* penalty_line;
     const char* grade_line;
+    int frame = 26;
   } cases[] = {
       {16, 16, 60, 5, "16 von 16 Punkten wurden in  1:00 Minuten erreicht",
        "abzüglich einer Zeitstrafe von  0 Punkt(en)!", "Das entspricht der Note:  sehr gut "},
@@ -109,21 +116,37 @@ TEST(ShowEvaluation, PanelTextsThenTenSecondsWait) {
       // Started before midnight, ended after it.
       {16, 14, 100 - 86400, 5, "14 von 16 Punkten wurden in  1:40 Minuten erreicht",
        "abzüglich einer Zeitstrafe von  1 Punkt(en)!", "Das entspricht der Note:  gut "},
+      // A three-digit maximum whose line still has 50 columns keeps the panel as it is.
+      {100, 5, 60, 5, "5 von 100 Punkten wurden in  1:00 Minuten erreicht",
+       "abzüglich einer Zeitstrafe von  0 Punkt(en)!", "Das entspricht der Note:  ungenügend "},
+      {115, 99, 1200, 12, "99 von 115 Punkten wurden in 20:00 Minuten erreicht",
+       "abzüglich einer Zeitstrafe von  0 Punkt(en)!", "Das entspricht der Note:  gut  ( plus )",
+       25},
+      {108, 108, 539, 5, "108 von 108 Punkten wurden in  8:59 Minuten erreicht",
+       "abzüglich einer Zeitstrafe von  0 Punkt(en)!", "Das entspricht der Note:  sehr gut ", 24},
+      {115, 115, 1380, 12, "115 von 115 Punkten wurden in 23:00 Minuten erreicht",
+       "abzüglich einer Zeitstrafe von  0 Punkt(en)!", "Das entspricht der Note:  sehr gut ", 24},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.points_line);
     platform::TestConsole console;
     ShowEvaluation(static_cast<int16_t>(c.maxPoints), static_cast<int16_t>(c.points), c.elapsed,
                    c.allowance);
-    EXPECT_EQ(console.Row(4), std::string(24, ' ') + " ╔" + Repeated("═", 15) +
-                                  " B e w e r t u n g " + Repeated("═", 17) + "╗  ");
-    EXPECT_EQ(console.Row(5), PanelRow(c.points_line));
-    EXPECT_EQ(console.Row(6), PanelRow(c.penalty_line));
-    EXPECT_EQ(console.Row(7), PanelRow(c.grade_line));
-    EXPECT_EQ(console.Row(8), std::string(24, ' ') + " ╚" + Repeated("═", 51) + "╝  ");
-    for (int row = 4; row <= 8; ++row)
-      for (int column = 25; column <= 79; ++column) ASSERT_EQ(console.Attr(column, row) >> 4, 5);
-    EXPECT_EQ(console.Attr(26, 4), 0x5E);
+    const std::string margin(c.frame - 1, ' ');
+    EXPECT_EQ(console.Row(4), margin + "╔" + Repeated("═", 41 - c.frame) + " B e w e r t u n g " +
+                                  Repeated("═", 17) + "╗  ");
+    EXPECT_EQ(console.Row(5), PanelRow(c.points_line, c.frame, c.frame + 2));
+    EXPECT_EQ(console.Row(6), PanelRow(c.penalty_line, c.frame));
+    EXPECT_EQ(console.Row(7), PanelRow(c.grade_line, c.frame));
+    EXPECT_EQ(console.Row(8), margin + "╚" + Repeated("═", 77 - c.frame) + "╝  ");
+    for (int row = 4; row <= 8; ++row) {
+      for (int column = c.frame - 1; column <= 79; ++column)
+        ASSERT_EQ(console.Attr(column, row) >> 4, 5) << column << "," << row;
+      EXPECT_EQ(console.Attr(c.frame - 2, row) >> 4, 0) << row;
+    }
+    EXPECT_EQ(console.Attr(c.frame, 4), 0x5E);
     EXPECT_EQ(console.Attr(42, 4), 0x5E);
+    EXPECT_EQ(console.Attr(c.frame + 2, 5), 0x5E);
     EXPECT_EQ(console.Attr(28, 7), 0x5E);
     EXPECT_EQ(console.Row(25), "B i t t e  w a r t e n  . . ." + std::string(51, ' '));
     EXPECT_EQ(console.Attr(1, 25), 7);

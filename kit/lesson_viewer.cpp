@@ -10,6 +10,7 @@
 #include "kit/file_lookup.h"
 #include "kit/keys.h"
 #include "kit/lesson_file.h"
+#include "kit/line_paging.h"
 #include "kit/number_format.h"
 #include "kit/panels.h"
 #include "kit/prompts.h"
@@ -20,7 +21,6 @@
 namespace kit {
 namespace {
 
-constexpr int kPageLines = 20;
 constexpr int kFirstTextRow = 4;
 constexpr int kTextColumn = 2;
 constexpr int kStatusRow = 25;
@@ -69,56 +69,6 @@ bool UpdateTopicIndex(const std::string& indexLine, const std::string& fileName,
   index.fileName = fileName;
   index.stamp = stamp;
   return true;
-}
-
-// The lines shown, 1-based and inclusive.
-struct ShownLines {
-  int first = 1;
-  int last = 1;
-};
-
-int PagesFor(int lineCount) {
-  return (lineCount + kPageLines - 1) / kPageLines;
-}
-
-// Moves the shown lines for a paging key; false when the key changes nothing.
-bool MoveShownLines(ShownLines& shown, int lineCount, int scanCode) {
-  const bool canGoUp = shown.first >= 2;
-  const bool canGoDown = shown.last < lineCount;
-  switch (scanCode) {
-    case kScanHome:
-      if (!canGoUp) return false;
-      shown = {1, kPageLines};
-      return true;
-    case kScanUp:
-      if (!canGoUp) return false;
-      shown = {shown.first - 1, shown.last - 1};
-      return true;
-    case kScanPageUp:
-      if (!canGoUp) return false;
-      if (shown.first > kPageLines)
-        shown = {shown.first - kPageLines, shown.last - kPageLines};
-      else
-        shown = {1, kPageLines};
-      return true;
-    case kScanEnd:
-      if (!canGoDown) return false;
-      shown = {lineCount - kPageLines + 1, lineCount};
-      return true;
-    case kScanDown:
-      if (!canGoDown) return false;
-      shown = {shown.first + 1, shown.last + 1};
-      return true;
-    case kScanPageDown:
-      if (!canGoDown) return false;
-      if (lineCount - shown.last > kPageLines)
-        shown = {shown.first + kPageLines, shown.last + kPageLines};
-      else
-        shown = {lineCount - kPageLines + 1, lineCount};
-      return true;
-    default:
-      return false;
-  }
 }
 
 void DrawStatusLine(int pageCount) {
@@ -222,7 +172,7 @@ void PageThroughTopic(const std::vector<std::string>& lines) {
   const int lineCount = static_cast<int>(lines.size());
   FullScreenWindow();
   DrawStatusLine(PagesFor(lineCount));
-  ShownLines shown{1, std::min(lineCount, kPageLines)};
+  ShownLines shown = FirstPage(lineCount);
   bool redraw = true;
   for (;;) {
     if (redraw) DrawShownLines(lines, shown);

@@ -6,6 +6,7 @@ target_link_libraries(zorbix_kit PUBLIC zorbix_lesson_file)
 
 target_sources(zorbix_kit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/file_lookup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/line_paging.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lesson_viewer.cpp
 )
 
@@ -13,6 +14,7 @@ zorbix_unit_tests(lesson_tests
   ${CMAKE_CURRENT_LIST_DIR}/lesson_file_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_lookup_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lesson_viewer_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/line_paging_test.cpp
   LIBS zorbix_kit
 )
 target_compile_definitions(lesson_tests PRIVATE

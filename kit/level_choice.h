@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "kit/prompts.h"
+
 namespace kit {
 
 // How the level is asked: the label at (3, 4), the column the digit is read in and the
@@ -10,7 +12,7 @@ namespace kit {
 struct LevelPrompt {
   std::string_view label = "Schwierigkeitsstufe (1..3):";
   int keyColumn = 31;
-  std::string_view status = "B i t t e   w ä h l e n  . . .";
+  std::string_view status = kChoosePrompt;
 };
 
 // The label at (3, 4) and the status line in white, then waits for 1..3 or Esc; the digit

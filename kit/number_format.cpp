@@ -51,6 +51,33 @@ int64_t RoundHalfAway(double value) {
   return rounded < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
 
+int64_t RoundHalfAwayToHundredths(double value) {
+  if (!std::isfinite(value) || std::fabs(value) >= kWholeDoubleBound / 100)
+    return RoundHalfAway(value * 100);
+  // The fewest significant digits that read back as the same double.
+  char text[40];
+  for (int precision = 0; precision <= std::numeric_limits<double>::max_digits10; ++precision) {
+    std::snprintf(text, sizeof text, "%.*e", precision, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  const std::string scientific(text);  // "-2.345e+00"
+  const size_t e = scientific.find('e');
+  const int exponent = std::stoi(scientific.substr(e + 1));
+  std::string digits;
+  for (size_t i = 0; i < e; ++i)
+    if (scientific[i] >= '0' && scientific[i] <= '9') digits += scientific[i];
+  // The digits up to the hundredths make the whole number; the next one rounds it.
+  const int wholeDigits = exponent + 3;  // digits before the thousandths
+  int64_t hundredths = 0;
+  for (int i = 0; i < wholeDigits; ++i)
+    hundredths = hundredths * 10 + (i < static_cast<int>(digits.size()) ? digits[i] - '0' : 0);
+  const int next = wholeDigits >= 0 && wholeDigits < static_cast<int>(digits.size())
+                       ? digits[wholeDigits] - '0'
+                       : 0;
+  if (next >= 5) ++hundredths;
+  return value < 0 ? -hundredths : hundredths;
+}
+
 std::string Num(long long value, int width) {
   return RightAligned(std::to_string(value), width);
 }

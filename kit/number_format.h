@@ -10,6 +10,11 @@ namespace kit {
 // range of int64_t the nearest end of it; NaN gives 0.
 int64_t RoundHalfAway(double value);
 
+// Hundredths of the value, rounded as above on its shortest decimal text (the one that
+// reads back as the same double), so 2.345 gives 235 though its double lies below it.
+// Beyond int64_t the nearest end of it; NaN gives 0.
+int64_t RoundHalfAwayToHundredths(double value);
+
 // The number right-aligned in at least width columns (never cut).
 std::string Num(long long value, int width);
 

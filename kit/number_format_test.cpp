@@ -25,6 +25,32 @@ TEST(RoundHalfAway, BeyondInt64TheNearestEnd) {
   EXPECT_EQ(RoundHalfAway(-9223372036854775808.0), INT64_MIN);
 }
 
+TEST(RoundHalfAwayToHundredths, RoundsTheDecimalText) {
+  const struct {
+    double value;
+    int64_t hundredths;
+  } cases[] = {
+      {2.345, 235},
+      {1.005, 101},
+      {-2.345, -235},
+      {0.1, 10},
+      {0.3 - 0.1 - 0.1, 10},
+      {4.5, 450},
+      {0.004, 0},
+      {0.005, 1},
+      {0.0049999, 0},
+      {0, 0},
+      {10000000, 1000000000},
+      {999.995, 100000},
+      {1e-300, 0},
+      {123.4, 12340},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RoundHalfAwayToHundredths(c.value), c.hundredths) << c.value;
+  EXPECT_EQ(RoundHalfAwayToHundredths(std::nan("")), 0);
+  EXPECT_EQ(RoundHalfAwayToHundredths(1e300), INT64_MAX);
+}
+
 TEST(Num, RightAlignedAndNeverCut) {
   EXPECT_EQ(Num(7, 3), "  7");
   EXPECT_EQ(Num(-12, 2), "-12");

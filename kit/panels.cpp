@@ -8,6 +8,21 @@
 #include "platform/cp437.h"
 
 namespace kit {
+namespace {
+std::string& RememberedTitle() {
+  static std::string title;
+  return title;
+}
+void RememberTitle(std::string_view text) {
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return;
+  RememberedTitle() = text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+}  // namespace
+
+const std::string& CurrentTitle() {
+  return RememberedTitle();
+}
 
 void SetWindow(int column, int row, int width, int height) {
   platform::Screen().SetWindow(column, row, column + width - 1, row + height - 1);
@@ -61,6 +76,7 @@ void TitleBar(int row, int spacing, int background, int colour, std::string_view
   constexpr int kMaxLength = 78;
   std::string codes = platform::ToCp437(text).substr(0, kMaxLength);
   if (codes.empty()) return;
+  RememberTitle(text);
   platform::ScreenModel& screen = platform::Screen();
   int length = static_cast<int>(codes.size());
   int width = length + spacing * (length - 1) + 2;

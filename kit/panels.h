@@ -1,6 +1,7 @@
 // Windows, blank runs, cleared areas, bars, framed panels and the centred title bar.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "kit/colours.h"
@@ -42,5 +43,8 @@ void OpenPanel(int column, int row, int width, int height, int style, int backgr
                int frameColour, int textColour);
 // A bar centred on the row with the text letter-spaced by spacing blanks.
 void TitleBar(int row, int spacing, int background, int colour, std::string_view text);
+// The text of the last title bar drawn, without blanks around it: what the pupil sees
+// the current screen called ("EINMALEINS"). Empty before the first.
+const std::string& CurrentTitle();
 
 }  // namespace kit

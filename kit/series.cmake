@@ -8,5 +8,6 @@ target_sources(zorbix_kit PRIVATE
 zorbix_unit_tests(series_tests
   ${CMAKE_CURRENT_LIST_DIR}/training_series_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/problem_grid_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/results_journal_test.cpp
   LIBS zorbix_kit
 )

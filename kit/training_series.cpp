@@ -11,6 +11,8 @@
 #include "kit/keys.h"
 #include "kit/panels.h"
 #include "kit/prompts.h"
+#include "kit/results_journal.h"
+#include "kit/series_settings.h"
 #include "kit/write.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -32,6 +34,10 @@ Points RunProblems(TrainingSeries& series, int count, double& elapsedSeconds) {
 }
 
 }  // namespace
+
+std::string TrainingSeries::JournalSettings() {
+  return SettingsDrawnBy([this] { ShowSettingsForEvaluation(); });
+}
 
 void ProblemCountBanner(int row, std::string_view count) {
   ProblemCountBanner(row, count, 28);
@@ -75,11 +81,14 @@ void RunTrainingSeries(TrainingSeries& series) {
 
     double elapsed = 0;
     const Points total = RunProblems(series, layout.problemCount, elapsed);
+    const int16_t maxPoints = static_cast<int16_t>(total.possible);
+    const int16_t points = static_cast<int16_t>(std::max(total.earned, 0));
+    const std::string settings = series.JournalSettings();
     if (grading == 'J') {
       series.ShowSettingsForEvaluation();
-      ShowEvaluation(static_cast<int16_t>(total.possible),
-                     static_cast<int16_t>(std::max(total.earned, 0)), elapsed, series.Allowance());
+      ShowEvaluation(maxPoints, points, elapsed, series.Allowance(), settings);
     } else {
+      KeepSeriesResult({maxPoints, points, elapsed, series.Allowance(), settings}, nullptr);
       series.ShowTimeWithoutGrading(elapsed);
     }
 

@@ -3,6 +3,7 @@
 // each, no way out), the evaluation and the offer of a new series.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kit {
@@ -67,12 +68,16 @@ class TrainingSeries {
   virtual void ShowSettingsForEvaluation() {}
   // Without grading: what the series shows of its time instead (nothing by default).
   virtual void ShowTimeWithoutGrading(double /*elapsedSeconds*/) {}
+  // The settings as the results journal names the series ("Stufe (2)"). Without an
+  // override: the text ShowSettingsForEvaluation writes, closed up to one line.
+  virtual std::string JournalSettings();
   // Seconds granted per point.
   virtual double Allowance() const = 0;
 };
 
 // Runs series after series until the pupil leaves with Esc at one of the prompts. A
-// negative total counts as 0 points in the evaluation.
+// negative total counts as 0 points in the evaluation. Every series that ends its
+// problems is kept in the results journal, graded or not.
 void RunTrainingSeries(TrainingSeries& series);
 
 // The banner of a series with a problem count: 28 blanks, count (such as

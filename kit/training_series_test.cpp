@@ -55,6 +55,8 @@ class FakeSeries : public TrainingSeries {
   }
   void ShowSettingsForEvaluation() override { log += "evaluation "; }
   void ShowTimeWithoutGrading(double elapsedSeconds) override { ungradedTime = elapsedSeconds; }
+  // Named here, so the log shows only the evaluation's own call.
+  std::string JournalSettings() override { return "Stufe (1)"; }
   double Allowance() const override { return 5; }
 
   std::string log;

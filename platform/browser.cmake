@@ -1,7 +1,8 @@
 # The platform layer of the web page: each program a WebAssembly module of its own
 # (MODULARIZE, exported as ZorbixProgram_<name>) that blocks with ASYNCIFY.
 
-add_library(zorbix_platform ${platform_sources} browser_program_start.cpp)
+add_library(zorbix_platform ${platform_sources} browser_program_start.cpp
+  browser_results_journal.cpp browser_processors.cpp)
 
 # The back end that every program links: the same key decoder and renderer as
 # on the terminal.

@@ -6,6 +6,7 @@
 
 #include "platform/browser_console.h"
 #include "platform/browser_js_page.h"
+#include "platform/deferred_messages.h"
 #include "platform/program_main.h"
 
 namespace platform {
@@ -39,6 +40,7 @@ int RunOnTerminal(const std::function<void()>& program, bool keepLastScreen,
     SetCurrentConsole(previous);
   }
   std::cout.flush();
+  WriteDeferredMessages();
   std::fflush(nullptr);
   zorbix_page_exit(0);
   return 0;

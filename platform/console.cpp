@@ -2,9 +2,15 @@
 
 #include <cstdlib>
 
+#include "platform/results_journal.h"
+
 namespace platform {
 namespace {
 Console* current = nullptr;
+}
+
+std::string Console::AppendToJournal(std::string_view header, std::string_view line) {
+  return AppendToResultsJournal(header, line);
 }
 
 Console& CurrentConsole() {

@@ -3,6 +3,9 @@
 // back end serves the real programs, the test console serves the tests.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/screen_model.h"
 
 namespace platform {
@@ -38,6 +41,9 @@ class Console {
   // Resume the whole screen is shown again.
   virtual void Suspend() {}
   virtual void Resume() {}
+  // Keeps one record of the results journal (results_journal.h): "" when it is kept,
+  // otherwise why not. The real consoles keep it in the journal's file or page storage.
+  virtual std::string AppendToJournal(std::string_view header, std::string_view line);
 
  private:
   ScreenModel screen_;

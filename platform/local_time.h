@@ -7,4 +7,11 @@ namespace platform {
 
 TimeOfDay LocalTimeOfDay();
 
+// The local date and time of day, to the second.
+struct LocalDateTime {
+  int year = 0, month = 0, day = 0;
+  int hours = 0, minutes = 0, seconds = 0;
+};
+LocalDateTime LocalNow();
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/cp437.h"
+#include "platform/deferred_messages.h"
 #include "platform/program_path.h"
 #include "platform/terminal_console.h"
 
@@ -79,6 +80,7 @@ int RunOnTerminal(const std::function<void()>& program, bool keepLastScreen, con
     std::fputs(lastScreen.c_str(), stdout);
     std::fflush(stdout);
   }
+  WriteDeferredMessages();
   return 0;
 }
 

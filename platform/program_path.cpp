@@ -64,4 +64,11 @@ std::optional<std::string> StartedProgramPath() {
   return Remembered();
 }
 
+std::string ProgramName() {
+  std::error_code error;
+  const fs::path path =
+      Remembered() ? fs::path(*Remembered()) : fs::read_symlink("/proc/self/exe", error);
+  return error ? "" : path.filename().string();
+}
+
 }  // namespace platform

@@ -15,6 +15,10 @@ void RememberProgramPath(const char* argv0);
 // could not be resolved.
 std::optional<std::string> StartedProgramPath();
 
+// The running program's file name without its folder ("zorbix", "pelko3"): from the
+// remembered path, else from /proc/self/exe; empty when neither is known.
+std::string ProgramName();
+
 // Resolves a start path: with a "/" against currentDir, a bare name along the
 // directories of pathVariable (an empty entry is the current directory), taking
 // the first executable regular file. Symbolic links are followed.

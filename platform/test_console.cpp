@@ -53,6 +53,13 @@ int TestConsole::ReadKey() {
   return code;
 }
 
+std::string TestConsole::AppendToJournal(std::string_view header, std::string_view line) {
+  if (!journalFailure_.empty()) return journalFailure_;
+  if (journal_.empty()) journal_ = header;
+  journal_ += line;
+  return "";
+}
+
 void TestConsole::Pause(int milliseconds) {
   if (milliseconds <= 0) return;
   pausedMs_ += milliseconds;

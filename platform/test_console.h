@@ -59,6 +59,12 @@ class TestConsole : public Console {
   // Called before every key is handed out, with the screen as it stands then.
   void OnKeyRead(std::function<void(TestConsole&)> hook) { onKeyRead_ = std::move(hook); }
 
+  // The results journal stays in memory: what was appended, header first.
+  std::string AppendToJournal(std::string_view header, std::string_view line) override;
+  const std::string& Journal() const { return journal_; }
+  // From now on appending fails with this reason.
+  void FailJournal(std::string reason) { journalFailure_ = std::move(reason); }
+
   // Screen read-back in 1-based screen positions.
   std::string Row(int row) const { return screen().RowText(row); }
   // Text of columns first..first+count-1 of a row.
@@ -76,6 +82,8 @@ class TestConsole : public Console {
   int keysRead_ = 0;
   int refreshes_ = 0;
   std::function<void(TestConsole&)> onKeyRead_;
+  std::string journal_;
+  std::string journalFailure_;
 };
 
 }  // namespace platform

@@ -59,7 +59,8 @@ class TimeSpanSeries : public kit::TrainingSeries {
 
   void DrawBanner() override {
     Write(InlineAt(3, 6), InlineAttr(kit::kTaskBarAttr), " 8 Aufgaben:", std::string(64, ' '),
-          InlineAt(25, 6), " Anfang", InlineAt(46, 6), "Ende", InlineAt(65, 6), "Zeitdauer");
+          InlineAt(25, 6), " Anfang", InlineAt(46, 6), "Ende", InlineAt(65, 6), "Zeitdauer",
+          InlineAttr(kit::kWhiteAttr));
     kit::WriteEscHint();
   }
 

@@ -105,8 +105,8 @@ TEST_F(TimeSpanTrainingTest, TwoPointsForTheTimeOneForTheMinutesAlone) {
     console.Type(Digits(hours, minutes)).Key(kit::kEnter);
   }
   console.Key(kit::kEsc);
-  std::string banner, status, evaluation;
-  int bannerAttr = 0;
+  std::string banner, startPrompt, status, evaluation;
+  int bannerAttr = 0, escHintAttr = 0, startPromptAttr = 0;
   // The evaluation panel covers rows 4-8: the problems are read before it, problem 8
   // (row 22, marked last) afterwards.
   platform::ScreenModel beforeLastMark;
@@ -114,6 +114,9 @@ TEST_F(TimeSpanTrainingTest, TwoPointsForTheTimeOneForTheMinutesAlone) {
     if (t.KeysRead() == 2) {
       banner = t.Text(3, 6, 76) + t.Text(65, 2, 13);
       bannerAttr = t.Attr(78, 6);
+      escHintAttr = t.Attr(65, 2);
+      startPrompt = t.Row(25);
+      startPromptAttr = t.Attr(1, 25);
     }
     if (t.KeysRead() == 3) status = t.Row(25);
     if (t.KeysRead() == 3 + 5 * 8 - 1) beforeLastMark = t.screen();
@@ -127,6 +130,10 @@ TEST_F(TimeSpanTrainingTest, TwoPointsForTheTimeOneForTheMinutesAlone) {
   expectedBanner.replace(62, 9, "Zeitdauer");
   EXPECT_EQ(banner, expectedBanner + "<ESC>= Zurück");
   EXPECT_EQ(bannerAttr, 30);
+  // The hint and the blinking start prompt stand on black, not on the banner's blue.
+  EXPECT_EQ(escHintAttr, 15);
+  EXPECT_EQ(startPrompt.find(" Achtung,  fertig,   l o s  . . .  <TASTE>"), 0u) << startPrompt;
+  EXPECT_EQ(startPromptAttr, 143);
   EXPECT_EQ(
       status.find("Bitte  Z e i t e n  eingeben mit <RET>       . . .   die  Z e i t  läuft !"),
       0u);

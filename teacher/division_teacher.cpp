@@ -284,7 +284,8 @@ bool DivisionTeacherImpl::PracticeWithHints() {
       if (wrongSoFar == 2) Write(InlineAt(qk, remainderRow), "Letzter Versuch !");
     };
     digitStep.clearMessages = [&]() {
-      Write(InlineAt(32, kBorderRow), Rule(22), InlineAt(qk, lineRow), Blanks(18));
+      Write(InlineAt(32, kBorderRow), Rule(22), InlineAt(qk, lineRow), Blanks(18),
+            InlineAt(qk, remainderRow), Blanks(18));
     };
     digitStep.showFailure = [&]() {
       Write(InlineAt(qk, remainderRow), '\a', " Leider falsch !");

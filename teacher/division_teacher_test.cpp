@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,8 +131,20 @@ TEST(DivisionTeacherOwnProblems, RefusesSmallDividendsAndDivisorsOfZeroOrTooFewD
   EXPECT_EQ(console.Text(42 + kOwnX, 3 + kY, 13), "1  2  3  5  8");
 }
 
+// A test console that keeps the screen as it stands at every pause.
+class PauseWatchingConsole : public TestConsole {
+ public:
+  void Pause(int milliseconds) override {
+    if (onPause) onPause(*this, milliseconds);
+    TestConsole::Pause(milliseconds);
+  }
+  std::function<void(TestConsole&, int milliseconds)> onPause;
+};
+
+// After the third wrong digit both messages go: " Leider falsch !" stands alone while the
+// pupil looks, then the right digit follows.
 TEST(DivisionTeacherPractice, ThreeWrongQuotientDigitsCountThreeFailedTries) {
-  TestConsole console;
+  PauseWatchingConsole console;
   const DivisionProblem problem = ProblemOfTheClock(2, 1);
   const DivisionSheet sheet = LayOutDivision(problem.dividendText, problem.divisor, 3, 2);
   const DivisionStep& first = sheet.Step(1);
@@ -157,6 +170,14 @@ TEST(DivisionTeacherPractice, ThreeWrongQuotientDigitsCountThreeFailedTries) {
       quotient = t.Text(q1, r, 4);
     }
   });
+  std::string failure, typedDigit, rightDigit;
+  console.onPause = [&](TestConsole& t, int milliseconds) {
+    if (milliseconds == 2000 && failure.empty()) {
+      failure = t.Text(q1, r + 2, 18) + "|" + t.Text(q1, r + 3, 18);
+      typedDigit = t.Text(q1, r, 1);
+    }
+    if (milliseconds == 700 && rightDigit.empty()) rightDigit = t.Text(q1, r, 1);
+  };
   DivisionTeacher(3);
   EXPECT_EQ(console.KeysLeft(), 0u);
   // The wrong digit's product is shown at once.
@@ -168,6 +189,9 @@ TEST(DivisionTeacherPractice, ThreeWrongQuotientDigitsCountThreeFailedTries) {
                     .Text());
   EXPECT_EQ(tryAgain, "Überleg nochmal !");
   EXPECT_EQ(lastTry, "Letzter Versuch !");
+  EXPECT_EQ(failure, std::string(18, ' ') + "| Leider falsch !  ");
+  EXPECT_EQ(typedDigit, std::to_string(wrong));
+  EXPECT_EQ(rightDigit, std::to_string(first.digit));
   EXPECT_EQ(quotient, problem.quotientText.substr(0, 1) + "  " + problem.quotientText.substr(1));
   EXPECT_EQ(tally, "  Bei  4  Rechenschritten  hattest  Du  3  Fehlversuch(e) !  ");
 }

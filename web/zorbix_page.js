@@ -1,7 +1,7 @@
 // The page of ZORBIX: an 80x25 xterm.js terminal in the CGA colours, and the host
 // that the suite's WebAssembly modules run on (Module.zorbixHost): it shows their
 // bytes, keeps the key bytes typed until a module takes them, starts modules and
-// waits for their exit.
+// waits for their exit, and keeps their results journal in the browser's storage.
 import { Terminal } from "./xterm.mjs";
 
 (function () {
@@ -35,6 +35,9 @@ import { Terminal } from "./xterm.mjs";
   };
   const PROGRAM_NAME = /^[a-z][a-z0-9_]*$/;
   const PROGRAM_FOLDER = "/zorbix/";
+  const JOURNAL_KEY = "zorbix.ergebnisse";
+  const JOURNAL_FILE = "ergebnisse.csv";
+  const BYTE_ORDER_MARK = "\ufeff";
 
   const term = new Terminal({
     cols: COLUMNS,
@@ -51,6 +54,7 @@ import { Terminal } from "./xterm.mjs";
     drawBoldTextInBrightColors: false,
   });
   const restart = document.getElementById("restart");
+  const download = document.getElementById("download");
   const encoder = new TextEncoder();
 
   // The lesson files, fetched once for all modules; a missing one stays missing.
@@ -63,8 +67,55 @@ import { Terminal } from "./xterm.mjs";
     ),
   );
 
+  // The results journal: the CSV text the modules append to, kept for this page in
+  // the browser's storage, where it outlives reloads and restarts of the browser.
+  const journal = {
+    // The whole journal, "" before the first record; null when the storage is closed.
+    read() {
+      try {
+        return window.localStorage.getItem(JOURNAL_KEY) ?? "";
+      } catch {
+        return null;
+      }
+    },
+    // Appends one record, after the header in a journal still empty; false when the
+    // storage refuses it (full, or closed to this page).
+    append(header, line) {
+      try {
+        const kept = window.localStorage.getItem(JOURNAL_KEY) ?? "";
+        window.localStorage.setItem(JOURNAL_KEY, (kept === "" ? header : kept) + line);
+      } catch {
+        return false;
+      }
+      showDownload();
+      return true;
+    },
+  };
+
+  // The download link shows once there is a journal to download.
+  function showDownload() {
+    download.hidden = !journal.read();
+  }
+
+  download.addEventListener("click", (event) => {
+    event.preventDefault();
+    const text = journal.read();
+    if (!text) return;
+    // The byte order mark that tells spreadsheet programs the file is UTF-8 (the
+    // module's text reached the page without it).
+    const marked = text.startsWith(BYTE_ORDER_MARK) ? text : BYTE_ORDER_MARK + text;
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([marked], { type: "text/csv;charset=utf-8" }));
+    link.download = JOURNAL_FILE;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  });
+
   const host = {
     term,
+    journal,
     keys: [], // the bytes of each key typed, oldest first
     keyPosition: 0,
     wakeUp: null,
@@ -254,6 +305,8 @@ import { Terminal } from "./xterm.mjs";
     event.preventDefault();
     startZorbix();
   });
+
+  showDownload();
 
   // ZORBIX's code loads while the font does.
   loadProgram("zorbix");

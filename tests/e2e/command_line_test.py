@@ -1,19 +1,27 @@
 """zorbix --help, --version and a wrong argument: what is written where, the exit
 status, and that the terminal is left alone (no escape sequence, settings unchanged)."""
 
+import atexit
 import os
 import pty
 import select
+import shutil
 import subprocess
+import tempfile
 import termios
 import unittest
 
 ZORBIX = os.path.join(os.environ.get("ZORBIX_OUT_DIR", ""), "zorbix")
+# --ergebnisse reads the results journal of a scratch data folder, never the user's.
+os.environ["XDG_DATA_HOME"] = tempfile.mkdtemp(prefix="zorbix-e2e-data-")
+atexit.register(shutil.rmtree, os.environ["XDG_DATA_HOME"], True)
 
 CASES = (
     # arguments, exit status, where the text goes, how it begins
-    (["--help"], 0, "stdout", "Aufruf: zorbix [--help | --version]\n"),
+    (["--help"], 0, "stdout", "Aufruf: zorbix [--help | --version | --ergebnisse]\n"),
     (["--version"], 0, "stdout", "zorbix 4.8\n"),
+    (["--ergebnisse"], 0, "stdout", "Ergebnisse aus "),
+    (["--ergebnisse", "x"], 2, "stderr", "zorbix: unbekanntes Argument „x“\n"),
     (["--hilfe"], 2, "stderr", "zorbix: unbekanntes Argument „--hilfe“\n\nAufruf: zorbix"),
     (["-h"], 2, "stderr", "zorbix: unbekanntes Argument „-h“\n"),
     (["--help", "x"], 2, "stderr", "zorbix: unbekanntes Argument „x“\n"),

@@ -6,7 +6,8 @@ import os
 import re
 import unittest
 
-from tmux_terminal import NEW_CALCULATION, escape_to_menu, evaluation, poll, start_at_main_menu
+from tmux_terminal import (NEW_CALCULATION, escape_to_menu, evaluation, poll, start_at_main_menu,
+                           wait_for_row)
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 PROBLEM = re.compile(r"^GGT\(\s*(\d+) /\s*(\d+) \) = \.\.\.")
@@ -24,8 +25,7 @@ class Divisors(unittest.TestCase):
         self.term.wait_for("E U K L I D - A L G O R I T H M U S")
 
     def wait_for_row(self, row, text, column=1):
-        if not poll(self.term, lambda: self.term.row(row)[column - 1:].startswith(text)):
-            self.fail(f"row {row} never showed {text!r}:\n{self.term.screen()}")
+        wait_for_row(self, self.term, row, text, column)
 
     def test_euclid_table_twice_then_back_to_the_menu(self):
         term = self.term

@@ -8,7 +8,7 @@ import sys
 import tempfile
 import unittest
 
-from installed_suite import BUILD_DIR, CPACK, INSTALLED_FILES, check_layout, run_once
+from installed_suite import BUILD_DIR, CPACK, INSTALLED_FILES, MODULE_FILES, check_layout, run_once
 from tmux_terminal import scratch_dir
 
 SKIPPED = 77  # the return code CTest reports as skipped
@@ -54,7 +54,8 @@ class Package(unittest.TestCase):
             self.assertIn("/usr/" + name, entries)
         self.assertEqual(entries["/usr/bin/zorbix"][0][0], "l")
         self.assertEqual(entries["/usr/bin/zorbix"][7], "../lib/zorbix/zorbix")
-        self.assertEqual(entries["/usr/lib/zorbix/zorbix"][0], "-rwxr-xr-x")
+        for program in ("lib/zorbix/zorbix",) + MODULE_FILES:
+            self.assertEqual(entries["/usr/" + program][0], "-rwxr-xr-x", program)
         self.assertEqual(entries["/usr/lib/zorbix/THEMEN.ASC"][0], "-rw-r--r--")
         self.assertEqual({fields[1] for fields in entries.values()}, {"root/root"})
         self.assertEqual({fields[0] for fields in entries.values() if fields[0][0] == "d"},

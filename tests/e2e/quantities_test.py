@@ -85,6 +85,14 @@ class Quantities(unittest.TestCase):
         term.wait_for("Benotung (J/N):")
         term.send("Enter")
         term.wait_for("8 Aufgaben:")
+        # The start prompt blinks white on black (143) below the blue banner, the Esc hint
+        # stands white on black (15).
+        prompt = " Achtung,  fertig,   l o s  . . .  <TASTE>"
+        self.assertEqual(term.row(25), prompt)
+        self.assertEqual(set(term.attributes(25)[:len(prompt)]), {143})
+        self.assertEqual(term.row(2)[64:77], "<ESC>= Zurück")
+        self.assertEqual(set(term.attributes(2)[64:77]), {15})
+        self.assertEqual(term.attributes(6)[2], 30)
         term.send("Space")
         term.wait_for("die  Z e i t  läuft !")
 

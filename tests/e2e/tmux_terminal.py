@@ -2,6 +2,7 @@
 server; tests type keys and read the screen as a person would."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -11,7 +12,8 @@ import uuid
 
 class TmuxTerminal:
     """command runs under a non-interactive shell; with command None the pane runs an
-    interactive shell with job control and the prompt "$ "."""
+    interactive shell with job control and the prompt "$ ". The programs keep their
+    results journal in a scratch data folder (data_home) unless env names one."""
 
     def __init__(self, command, cwd=None, width=80, height=25, env=None):
         self.socket = "zorbix-e2e-" + uuid.uuid4().hex[:10]
@@ -29,8 +31,13 @@ class TmuxTerminal:
         full_env = dict(os.environ)
         full_env.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
                          "PS1": "$ "})
+        self.own_data_home = None
+        if not (env and "XDG_DATA_HOME" in env):
+            self.own_data_home = tempfile.mkdtemp(prefix="zorbix-e2e-data-")
+            full_env["XDG_DATA_HOME"] = self.own_data_home
         if env:
             full_env.update(env)
+        self.data_home = full_env["XDG_DATA_HOME"]
         shell = ["-i"] if command is None else ["-c", script]
         self._tmux("-f", "/dev/null", "new-session", "-d", "-s", self.session,
                    "-x", str(width), "-y", str(height), "-c", cwd or os.getcwd(),
@@ -49,6 +56,8 @@ class TmuxTerminal:
                      self.stty_file + ".after"):
             if os.path.exists(path):
                 os.remove(path)
+        if self.own_data_home:
+            shutil.rmtree(self.own_data_home, ignore_errors=True)
 
     # Typing
     def send(self, *keys):
@@ -74,6 +83,16 @@ class TmuxTerminal:
 
     def screen(self):
         return "\n".join(self.lines())
+
+    def attributes(self, number):
+        """The attribute bytes of a row's cells as the programs write them (background * 16
+        + foreground, + 128 blinking), read back from the pane's colours; the pane drops
+        blank cells at the end of a row."""
+        return attribute_rows(self.lines(colours=True))[number - 1]
+
+    def journal_path(self):
+        """Where the programs of this terminal keep their results journal."""
+        return os.path.join(self.data_home, "zorbix", "ergebnisse.csv")
 
     def wait_for(self, text, timeout=10.0, gone=False):
         """Polls until text appears on the screen (or, with gone, has left it)."""
@@ -148,6 +167,46 @@ class TmuxTerminal:
         raise AssertionError("no program process found")
 
 
+SGR = re.compile(r"(\x1b\[[0-9;]*m)")
+
+
+def screen_colour(terminal_colour):
+    """The terminal's colour numbers have blue and red the other way round."""
+    return ((terminal_colour & 1) << 2) | (terminal_colour & 2) | ((terminal_colour & 4) >> 2)
+
+
+def attribute_rows(lines):
+    """Per line of a colour capture, the attribute of each character; the colours set
+    carry over from one line to the next."""
+    foreground, background, blink = 7, 0, False
+    rows = []
+    for line in lines:
+        cells = []
+        for piece in SGR.split(line):
+            if not SGR.fullmatch(piece):
+                cells.extend([background * 16 + foreground + (128 if blink else 0)] * len(piece))
+                continue
+            for code in [int(c) if c else 0 for c in piece[2:-1].split(";")]:
+                if code == 0:
+                    foreground, background, blink = 7, 0, False
+                elif code == 5:
+                    blink = True
+                elif code == 25:
+                    blink = False
+                elif 30 <= code <= 37:
+                    foreground = screen_colour(code - 30)
+                elif 90 <= code <= 97:
+                    foreground = screen_colour(code - 90) + 8
+                elif code == 39:
+                    foreground = 7
+                elif 40 <= code <= 47:
+                    background = screen_colour(code - 40)
+                elif code == 49:
+                    background = 0
+        rows.append(cells)
+    return rows
+
+
 def process_alive(pid):
     try:
         with open(f"/proc/{pid}/stat") as f:
@@ -197,6 +256,15 @@ def scratch_dir(test, prefix):
     return path
 
 
+MODULE_PROGRAMS = ("pelko1", "pelko2", "pelko3", "pelko4")
+
+
+def built_modules(out_dir=os.environ.get("ZORBIX_OUT_DIR", "")):
+    """The paths of the module programs built into out_dir so far."""
+    return [os.path.join(out_dir, name) for name in MODULE_PROGRAMS
+            if os.path.isfile(os.path.join(out_dir, name))]
+
+
 class SuiteCopy:
     """The program and lesson files of out_dir in a folder of their own, with the fixture
     module under each of the names in modules; removed when test ends."""
@@ -229,6 +297,12 @@ def wait_until(term, read, accept, what, tries=300):
     if not accept(text):
         raise AssertionError(f"{what}: {text!r}\n{term.screen()}")
     return text
+
+
+def wait_for_row(test, term, row, text, column=1):
+    """Polls until the row shows text from column on; fails test with the screen if never."""
+    if not poll(term, lambda: term.row(row)[column - 1:].startswith(text)):
+        test.fail(f"row {row} never showed {text!r}:\n{term.screen()}")
 
 
 def evaluation(term):

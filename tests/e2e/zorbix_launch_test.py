@@ -5,7 +5,7 @@ import shutil
 import subprocess
 import unittest
 
-from tmux_terminal import MARKER, SuiteCopy, TmuxTerminal, marked_item, scratch_dir
+from tmux_terminal import MARKER, SuiteCopy, TmuxTerminal, built_modules, marked_item, scratch_dir
 
 OUT_DIR = os.environ.get("ZORBIX_OUT_DIR", "")
 FIXTURE = os.environ.get("ZORBIX_FIXTURE_MODULE", "")
@@ -74,12 +74,14 @@ class ZorbixLaunch(unittest.TestCase):
         self.assertEqual(marked_item(term), 9)
 
     def test_module_without_token_refuses(self):
-        result = subprocess.run([FIXTURE], capture_output=True, text=True, timeout=10)
-        self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, "Dieses Programm benötigt ZORBIX !\n")
-        result = subprocess.run([FIXTURE, "falsch"], capture_output=True, text=True, timeout=10)
-        self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, "Dieses Programm benötigt ZORBIX !\n")
+        # The fixture and every module program built beside ZORBIX.
+        for program in [FIXTURE] + built_modules():
+            for args in ([], ["falsch"]):
+                with self.subTest(program=os.path.basename(program), args=args):
+                    result = subprocess.run([program, *args], capture_output=True, text=True,
+                                            stdin=subprocess.DEVNULL, timeout=10)
+                    self.assertEqual(result.returncode, 0)
+                    self.assertEqual(result.stdout, "Dieses Programm benötigt ZORBIX !\n")
 
 
 if __name__ == "__main__":

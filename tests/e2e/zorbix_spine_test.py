@@ -34,11 +34,10 @@ class ZorbixSpine(unittest.TestCase):
         term.send("Up")
         term.settle()
         term.send("Enter")
-        # Item 9 starts the probability program; when it cannot be started, a key
-        # brings the menu back with item 9 still marked.
-        term.settle()
-        if "F  E  H  L  E  R" in term.screen():
-            term.send("Space")
+        # Item 9 starts the probability program; Esc in its menu brings ZORBIX's menu
+        # back with item 9 still marked.
+        term.wait_for("G L Ü C K S R A D - S I M U L A T I O N")
+        term.send("Escape")
         term.wait_for("H  A  U  P  T  M  E  N  U  E")
         self.assertEqual(marked_item(term), 9)
 

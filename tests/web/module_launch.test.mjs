@@ -2,9 +2,19 @@
 // terminal and gives it back, the main menu then complete again; a missing
 // module shows the error panel.
 import assert from "node:assert/strict";
+import { existsSync } from "node:fs";
+import path from "node:path";
 import { test } from "node:test";
 
-import { GREETING, MAIN_MENU, markedItem, pageFolder, removeFolder, WebSuite } from "./web_page.mjs";
+import {
+  GREETING,
+  MAIN_MENU,
+  markedItem,
+  pageFolder,
+  removeFolder,
+  WEB_DIR,
+  WebSuite,
+} from "./web_page.mjs";
 
 async function toMainMenu(t, folder) {
   const web = await WebSuite.open(t, { folder });
@@ -76,5 +86,24 @@ test("module started without the start token refuses on the terminal", async (t)
   assert.equal(code, 0);
   await web.waitFor("Dieses Programm benötigt ZORBIX !");
   assert.equal(await web.page.evaluate(() => window.zorbix.host.runProgram("../zorbix", [])), -1);
+  assert.deepEqual(web.errors, []);
+});
+
+test("every module program of the page refuses without the start token", async (t) => {
+  const modules = ["pelko1", "pelko2", "pelko3", "pelko4"].filter((name) =>
+    existsSync(path.join(WEB_DIR, `${name}.js`)),
+  );
+  assert.ok(modules.length > 0, "the page holds module programs");
+  const web = await WebSuite.open(t);
+  await web.waitFor(GREETING);
+  for (const name of modules) {
+    await web.page.evaluate(() => window.zorbix.term.reset());
+    const code = await web.page.evaluate(
+      (module) => window.zorbix.host.runProgram(module, []),
+      name,
+    );
+    assert.equal(code, 0, name);
+    await web.waitFor("Dieses Programm benötigt ZORBIX !");
+  }
   assert.deepEqual(web.errors, []);
 });

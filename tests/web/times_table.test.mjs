@@ -3,37 +3,15 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
+import { answerTimesTable, toTimesTableStart, until } from "./times_table_series.mjs";
 import { markedItem, WebSuite } from "./web_page.mjs";
 
-const PROBLEM = /^\s*(\d+) \* +(\d+)  =  \.\.\./;
 const START_PROMPT = "Achtung,  fertig,   l o s";
-
-// Screen column and row of problem 1..24: three columns of eight.
-function position(problem) {
-  return [4 + 25 * Math.floor((problem - 1) / 8), 8 + 2 * ((problem - 1) % 8)];
-}
-
-async function until(what, check, timeout = 5000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`never: ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 10));
-  }
-}
 
 test("graded level one series with marks and evaluation", async (t) => {
   const web = await WebSuite.open(t);
   await web.toMainMenu();
-  await web.type("1");
-  await web.waitFor("E I N M A L E I N S");
-  await web.type("2");
-  await web.waitFor("Schwierigkeitsstufe");
-  await web.type("11");
-  await web.waitFor("Benotung (J/N):");
-  await web.press("Enter");
-  await web.waitFor("24  A u f g a b e n");
+  await toTimesTableStart(web);
 
   // The start prompt blinks: its letters are shown and hidden in turn.
   const row25 = await web.row(25);
@@ -51,23 +29,9 @@ test("graded level one series with marks and evaluation", async (t) => {
 
   await web.press("Space");
   await web.waitFor("die  Z e i t  läuft !");
-  const wrong = new Set([3, 10, 17, 24]);
-  for (let problem = 1; problem <= 24; ++problem) {
-    const [x, y] = position(problem);
-    const match = await until(`problem ${problem}`, async () =>
-      PROBLEM.exec((await web.row(y)).slice(x - 1, x + 14)),
-    );
-    const [first, second] = [Number(match[1]), Number(match[2])];
-    assert.ok(first >= 2 && first <= 10 && second >= 2 && second <= 10, match[0]);
-    const product = first * second;
-    await web.type(String(wrong.has(problem) ? product + 1 : product));
-    await web.press("Enter");
-    const mark = wrong.has(problem) ? `f(${product})` : "OK";
-    await until(`mark ${mark} of problem ${problem}`, async () =>
-      (await web.row(y)).slice(x - 1, x + 24).includes(mark),
-    );
+  await answerTimesTable(web, new Set([3, 10, 17, 24]), async (problem) => {
     if (problem === 3) await web.screenshot("marks");
-  }
+  });
 
   await web.waitFor("B e w e r t u n g");
   const screen = await web.text();

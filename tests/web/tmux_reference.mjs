@@ -2,13 +2,19 @@
 // compared with cell for cell.
 import { execFileSync } from "node:child_process";
 import { randomBytes } from "node:crypto";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 
 import { COLUMNS, ROWS } from "./web_page.mjs";
 
 export class TmuxReference {
   constructor(command, cwd) {
     this.socket = "zorbix-web-ref-" + randomBytes(5).toString("hex");
-    const env = { ...process.env, TERM: "xterm-256color", LANG: "C.UTF-8", LC_ALL: "C.UTF-8" };
+    // The program's results journal goes to a scratch data folder.
+    this.dataHome = mkdtempSync(path.join(tmpdir(), "zorbix-web-ref-data-"));
+    const env = { ...process.env, TERM: "xterm-256color", LANG: "C.UTF-8", LC_ALL: "C.UTF-8",
+                  XDG_DATA_HOME: this.dataHome };
     this.tmux(["-f", "/dev/null", "new-session", "-d", "-s", "ref", "-x", `${COLUMNS}`,
                "-y", `${ROWS}`, "-c", cwd, `${command}; exec sleep 600`], env);
     this.tmux(["set-option", "-g", "escape-time", "0"]);
@@ -25,6 +31,7 @@ export class TmuxReference {
     } catch {
       // already gone
     }
+    rmSync(this.dataHome, { recursive: true, force: true });
   }
 
   // tmux key names ("Space", "Enter", "Escape").
