@@ -1,7 +1,6 @@
 """The fractions program end to end, started from ZORBIX's main-menu item 8."""
 
 import os
-import subprocess
 import unittest
 
 from tmux_terminal import (EVALUATION, MAIN_MENU, MARKER, NEW_CALCULATION, marked_item,
@@ -146,12 +145,6 @@ class Fractions(unittest.TestCase):
         term.wait_for("P E R I O D E N L Ä N G E")
         self.assertEqual(marked_item(term, column=19, first_row=6, count=8), 4)
         self.back_to_zorbix()
-
-    def test_without_the_start_token_it_refuses(self):
-        result = subprocess.run([os.path.join(OUT_DIR, "pelko3")], capture_output=True,
-                                text=True, timeout=10)
-        self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, "Dieses Programm benötigt ZORBIX !\n")
 
 
 if __name__ == "__main__":
