@@ -15,6 +15,7 @@
 #include "kit/series_settings.h"
 #include "kit/write.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 
 namespace kit {
 namespace {
@@ -39,8 +40,14 @@ std::string TrainingSeries::JournalSettings() {
 }
 
 void ProblemCountBanner(int row, std::string_view count) {
-  Write(InlineAt(3, row), InlineAttr(kTaskBarAttr), std::string(28, ' '), count,
-        std::string(29, ' '), InlineNormal());
+  ProblemCountBanner(row, count, 28);
+}
+
+void ProblemCountBanner(int row, std::string_view count, int leadingBlanks) {
+  constexpr int kBarWidth = 76;
+  const int rest = kBarWidth - leadingBlanks - static_cast<int>(platform::CountCodePoints(count));
+  Write(InlineAt(3, row), InlineAttr(kTaskBarAttr), std::string(leadingBlanks, ' '), count,
+        std::string(std::max(rest, 0), ' '), InlineNormal());
 }
 
 bool WaitForStart() {
@@ -82,6 +89,7 @@ void RunTrainingSeries(TrainingSeries& series) {
       ShowEvaluation(maxPoints, points, elapsed, series.Allowance(), settings);
     } else {
       KeepSeriesResult({maxPoints, points, elapsed, series.Allowance(), settings}, nullptr);
+      series.ShowTimeWithoutGrading(elapsed);
     }
 
     if (layout.repeat == RepeatPrompt::kNewCalculation) {

@@ -15,6 +15,7 @@ INSTALLED_FILES = (
     "bin/zorbix",
     "lib/zorbix/zorbix",
     "lib/zorbix/pelko2",
+    "lib/zorbix/pelko3",
     "lib/zorbix/pelko4",
     "lib/zorbix/THEMEN.ASC",
     "lib/zorbix/INFO.ASC",
