@@ -14,9 +14,9 @@
 #include "divisors/trainings.h"
 #include "kit/app_frame.h"
 #include "kit/colours.h"
+#include "kit/item_menus.h"
 #include "kit/keys.h"
 #include "kit/lesson_viewer.h"
-#include "kit/menus.h"
 #include "kit/panels.h"
 #include "kit/screen_state.h"
 #include "kit/write.h"
@@ -40,55 +40,10 @@
 namespace zorbix {
 namespace {
 
-// What an item starts; null while that part of the suite is not there yet, so the menu
-// comes back at once.
-using Target = void (*)();
-
-struct MenuItem {
-  const char* text;
-  kit::Colour colour;  // on the panel's background
-  Target target;
-};
-
-// Further text in the panel, in panel positions.
-struct PanelText {
-  int column, row;
-  uint8_t attr;
-  std::string text;
-};
-
-struct MenuColours {
-  kit::PanelLook panel;
-  uint8_t numberAttr, arrowAttr;  // "[i]" and "───>"
-  kit::Colour arrowColour;        // an unmarked arrow while choosing
-};
-
-// Grey panels with a blue frame and blue text.
-constexpr MenuColours kTopicColours = {{kit::kDoubleLines, kit::kLightGrey, kit::kBlue, kit::kBlue},
-                                       kit::kWhiteAttr,
-                                       kit::kReverseAttr,
-                                       kit::kBlack};
-// A blue panel with a yellow frame.
-constexpr MenuColours kTeacherColours = {
-    {kit::kDoubleLines, kit::kBlue, kit::kYellow, kit::kYellow},
-    kit::kReverseAttr,
-    kit::kTaskBarAttr,
-    kit::kYellow};
-
-struct MenuLayout {
-  int titleSpacing;
-  std::string title;
-  kit::PanelPlace panel;
-  MenuColours colours;
-  int firstRowOffset;  // item i stands on panel row firstRowOffset + 2i
-  std::vector<MenuItem> items;
-  std::vector<PanelText> extras;
-  // Drawn once with the frame; between choices only the work area is cleared.
-  bool keepsFrame = false;
-};
-
-constexpr int kArrowColumn = 14;  // panel columns
-constexpr int kItemColumn = 22;
+using kit::MenuFrame;
+using kit::MenuLayout;
+constexpr const kit::MenuColours& kTopicColours = kit::kTopicMenuColours;
+constexpr const kit::MenuColours& kTeacherColours = kit::kModeMenuColours;
 
 template <int topic>
 void Lesson() {
@@ -272,58 +227,11 @@ MenuLayout TeacherModeLayout(int kind) {
               {"Ü B U N G   II  ( ohne Hilfen )", kit::kYellow, nullptr},
           },
           {{17, 1, kit::kReverseAttr, " T e a c h e r - A u s w a h l "}},
-          true};
-}
-
-void DrawMenu(const MenuLayout& menu) {
-  const MenuColours& colours = menu.colours;
-  kit::TitleBar(2, menu.titleSpacing, kit::kMagenta, kit::kYellow, menu.title);
-  const kit::WindowScope panelWindow;
-  kit::OpenPanel(menu.panel, colours.panel);
-  for (const PanelText& extra : menu.extras)
-    kit::Write(kit::InlineAt(extra.column, extra.row), kit::InlineAttr(extra.attr), extra.text);
-  const int count = static_cast<int>(menu.items.size());
-  kit::MenuNumbers(count, menu.firstRowOffset, colours.numberAttr, colours.arrowAttr);
-  for (int i = 1; i <= count; ++i) {
-    const MenuItem& item = menu.items[i - 1];
-    kit::Write(kit::InlineAt(kItemColumn, menu.firstRowOffset + 2 * i),
-               kit::InlineAttr(kit::Attr(item.colour, colours.panel.background)), item.text);
-  }
-}
-
-// The one menu loop; start runs the chosen item 1..count. The arrows of MenuChoice stand
-// on the screen positions of the panel's arrow column and item rows. A menu that keeps
-// the frame clears the work area in the normal attribute, whatever colour the chosen
-// item left behind.
-void RunMenu(const MenuLayout& menu, const std::function<void(int)>& start) {
-  if (menu.keepsFrame) {
-    ClearScreen();
-    kit::AppFrame(kit::kFrameAttr, true);
-  }
-  const int count = static_cast<int>(menu.items.size());
-  const int arrowColumn = menu.panel.column + kArrowColumn - 1;
-  const int firstItemRow = menu.panel.row + menu.firstRowOffset + 1;
-  int item = 1;
-  for (;;) {
-    if (menu.keepsFrame) {
-      platform::Screen().SetAttribute(kit::kNormalAttr);
-      kit::ClearWorkArea();
-    } else {
-      ClearScreen();
-      kit::AppFrame(kit::kFrameAttr, true);
-    }
-    DrawMenu(menu);
-    item = kit::MenuChoice(arrowColumn, firstItemRow, count, menu.colours.panel.background,
-                           menu.colours.arrowColour, item);
-    if (item == kit::kMenuEscaped) return;
-    start(item);
-  }
+          MenuFrame::kOnce};
 }
 
 void RunTopicMenu(const MenuLayout& menu) {
-  RunMenu(menu, [&menu](int item) {
-    if (Target target = menu.items[item - 1].target) target();
-  });
+  kit::RunItemMenu(menu);
 }
 
 }  // namespace
@@ -358,7 +266,7 @@ void QuantitiesMenu() {
 
 void TeacherModeMenu(int kind) {
   if (kind < 1 || kind > 4) return;
-  RunMenu(TeacherModeLayout(kind), [kind](int mode) {
+  kit::RunMenu(TeacherModeLayout(kind), [kind](int mode) {
     if (Teacher teacher = kTeachers[kind - 1]) teacher(mode);
   });
 }
