@@ -1,5 +1,7 @@
 #include "fractions/fraction_menus.h"
 
+#include "fractions/continued_fractions.h"
+#include "fractions/decimal_periods.h"
 #include "kit/colours.h"
 #include "kit/item_menus.h"
 #include "kit/lesson_viewer.h"
@@ -40,9 +42,9 @@ const kit::MenuLayout kMainMenu = {
         {"B R U C H R E C H E N - T E A C H E R     ►", kit::kLightCyan, TeacherOperators},
         {"T R A I N I N G:  B R Ü C H E             ►", kit::kLightCyan, FractionDrillMenu},
         {"T R A I N I N G:  G L E I C H U N G E N   ►", kit::kLightCyan, EquationOperators},
-        {"K E T T E N B R Ü C H E", kit::kBlue, nullptr},              // ContinuedFractions
-        {"P E R I O D E N B E R E C H N U N G", kit::kBlue, nullptr},  // PeriodCalculation
-        {"P E R I O D E N L Ä N G E", kit::kBlue, nullptr},            // PeriodLength
+        {"K E T T E N B R Ü C H E", kit::kBlue, ContinuedFractions},
+        {"P E R I O D E N B E R E C H N U N G", kit::kBlue, PeriodCalculation},
+        {"P E R I O D E N L Ä N G E", kit::kBlue, PeriodLength},
     },
     {}};
 
