@@ -2,6 +2,7 @@
 
 #include "fractions/continued_fractions.h"
 #include "fractions/decimal_periods.h"
+#include "fractions/fraction_teacher.h"
 #include "kit/colours.h"
 #include "kit/item_menus.h"
 #include "kit/lesson_viewer.h"
@@ -9,11 +10,9 @@
 namespace fractions {
 namespace {
 
-// The screens that come with the fraction teacher and the equation trainer; null until
-// they are there, so their items come straight back.
-using TeacherTarget = void (*)(int operatorType, int mode);
+// The screen that comes with the equation trainer; null until it is there, so its items
+// come straight back.
 using TrainerTarget = void (*)(int operatorType);
-constexpr TeacherTarget kFractionTeacher = nullptr;  // FractionTeacher
 constexpr TrainerTarget kEquationTrainer = nullptr;  // EquationTrainer
 
 template <int topic>
@@ -125,7 +124,7 @@ void OperatorMenu(bool teacher) {
 
 void TeacherModeMenu(int operatorType) {
   kit::RunMenu(kTeacherModeMenu, [operatorType](int mode) {
-    if (kFractionTeacher) kFractionTeacher(operatorType, mode);
+    FractionTeacher(operatorType, mode);
   });
 }
 
