@@ -2,6 +2,7 @@
 
 #include "fractions/continued_fractions.h"
 #include "fractions/decimal_periods.h"
+#include "fractions/equation_trainer.h"
 #include "fractions/fraction_teacher.h"
 #include "kit/colours.h"
 #include "kit/item_menus.h"
@@ -9,11 +10,6 @@
 
 namespace fractions {
 namespace {
-
-// The screen that comes with the equation trainer; null until it is there, so its items
-// come straight back.
-using TrainerTarget = void (*)(int operatorType);
-constexpr TrainerTarget kEquationTrainer = nullptr;  // EquationTrainer
 
 template <int topic>
 void Lesson() {
@@ -116,16 +112,14 @@ void OperatorMenu(bool teacher) {
     const int operatorType = item - 1;
     if (teacher) {
       TeacherModeMenu(operatorType);
-    } else if (kEquationTrainer) {
-      kEquationTrainer(operatorType);
+    } else {
+      EquationTrainer(operatorType);
     }
   });
 }
 
 void TeacherModeMenu(int operatorType) {
-  kit::RunMenu(kTeacherModeMenu, [operatorType](int mode) {
-    FractionTeacher(operatorType, mode);
-  });
+  kit::RunMenu(kTeacherModeMenu, [operatorType](int mode) { FractionTeacher(operatorType, mode); });
 }
 
 void FractionDrillMenu() {

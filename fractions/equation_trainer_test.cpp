@@ -1,0 +1,3 @@
+#include "fractions/equation_trainer.h"
+
+#include <gtest/gtest.h>
