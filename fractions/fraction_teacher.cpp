@@ -231,7 +231,7 @@ void FractionTeacher(int operatorType, int mode) {
   kit::ClearWorkArea();
   kit::TitleBar(2, operatorType <= 4 ? 2 : 1, kit::kMagenta, kit::kYellow,
                 std::string(kTitles[operatorType - 1]) + "-OPERATOR");
-  Write(InlineAt(65, 4), InlineColour(kit::kWhite), "Teacher ", InlineColour(kit::kLightCyan),
+  Write(InlineAttr(kit::kWhiteAttr), InlineAt(65, 4), "Teacher ", InlineColour(kit::kLightCyan),
         mode);
   for (;;) {
     if (mode != 2) {
