@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,15 +107,15 @@ TEST(FractionTeacherOwnProblems, LayoutAndColoursOfTheSolution) {
   console.Type(Typed("2", "4") + Typed("1", "6")).Key(kEsc);
   FractionTeacher(1, 2);
   // The first fraction at column 14 + 4, white; "=" one column after a bar, in yellow.
-  ExpectCells(console, {{18, 19, "─── + ─── = ───", 47},
-                        {18, 18, " 2     1     1"},
-                        {18, 20, " 4     6     2"},
-                        {28, 19, "=", 46},
-                        // The typed problem stands in its box on light grey.
-                        {33, 8, "    2      1     ", 113},
-                        {33, 9, "    ──  +  ──    ", 113},
-                        {9, 12, "  Ungleichnamige  Brüche   durch   Kürzen / Erweitern  auf     ",
-                         30}});
+  ExpectCells(console,
+              {{18, 19, "─── + ─── = ───", 47},
+               {18, 18, " 2     1     1"},
+               {18, 20, " 4     6     2"},
+               {28, 19, "=", 46},
+               // The typed problem stands in its box on light grey.
+               {33, 8, "    2      1     ", 113},
+               {33, 9, "    ──  +  ──    ", 113},
+               {9, 12, "  Ungleichnamige  Brüche   durch   Kürzen / Erweitern  auf     ", 30}});
 }
 
 TEST(FractionTeacherOwnProblems, DivisionByZeroIsRefusedWithoutASolution) {
@@ -122,9 +123,8 @@ TEST(FractionTeacherOwnProblems, DivisionByZeroIsRefusedWithoutASolution) {
   kit::AppFrame(3, true);
   console.Type(Typed("1", "2") + Typed("0", "5")).Key(kEsc);
   FractionTeacher(4, 2);
-  ExpectCells(console,
-              {{9, 14, " F e h l e r :    ", 28},
-               {27, 14, "Division  durch  Null  ist  verboten !       ", 31}});
+  ExpectCells(console, {{9, 14, " F e h l e r :    ", 28},
+                        {27, 14, "Division  durch  Null  ist  verboten !       ", 31}});
   EXPECT_EQ(ChainOnScreen(console, 19, 15, 74), "");
   EXPECT_EQ(console.screen().TakeBells(), 1);
 }
@@ -137,8 +137,8 @@ TEST(FractionTeacherOwnProblems, ZeroDenominatorIsAskedAgainAndEscEndsTheMode) {
       {"Esc at the continue prompt", Typed("1", "0") + Typed("1", "2") + Typed("1", "3") + "\x1b"},
       {"Esc in the first operand", "1\x1b"},
       {"Esc at the operator choice", Typed("1", "2") + "\x1b"},
-      {"Esc after a second problem", Typed("1", "2") + Typed("1", "3") + " " + Typed("1", "2") +
-                                         Typed("1", "4") + "\x1b"},
+      {"Esc after a second problem",
+       Typed("1", "2") + Typed("1", "3") + " " + Typed("1", "2") + Typed("1", "4") + "\x1b"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,7 +203,8 @@ TEST(FractionTeacherFreePractice, ChainEndsWithEnterOrAtTheRowEnd) {
     std::string chain;
   } cases[] = {
       {"Enter", Typed("1", "2") + "=" + Typed("3", "4") + "\r"},
-      {"ten fractions reach column 72", [] {
+      {"ten fractions reach column 72",
+       [] {
          std::string keys;
          for (int i = 0; i < 10; ++i) keys += Typed("1", "2") + "+";
          return keys;
@@ -241,6 +242,155 @@ TEST(FractionTeacherFreePractice, ComparisonShowsTheWorkedSolutionOfTheProblem) 
                         {9, 21, "Lösung:", 94},
                         // Practice colours: yellow fractions, white "=".
                         {18, 21, "─", 94}});
+}
+
+}  // namespace
+}  // namespace fractions
+
+namespace fractions {
+namespace {
+
+// The problem in the teacher's box, "3/7+1/8".
+std::string BoxedProblem(const TestConsole& console) {
+  return Trim(console.Text(35, 8, 3)) + "/" + Trim(console.Text(35, 10, 3)) +
+         console.Text(40, 9, 1) + Trim(console.Text(42, 8, 3)) + "/" +
+         Trim(console.Text(42, 10, 3));
+}
+
+const char kFaultless[] = "Alle  Bearbeitungsschritte  wurden  fehlerfrei  durchgeführt !";
+
+// Guided practice at level 1: the problem follows from the clock at the second given.
+TEST(FractionTeacherGuidedPractice, StepsTriesAndVerdicts) {
+  const struct {
+    const char* name;
+    int operatorType, second;
+    const char* problem;
+    std::string keys;
+    std::string verdict;  // at (12, 21), or the faultless line at (9, 21)
+    std::vector<Cell> more;
+  } cases[] = {
+      {"every step right at once", 1, 8, "3/7+1/8", "56\r24\r7\r31\rN", kFaultless, {}},
+      {"one step failed three times",
+       1,
+       8,
+       "3/7+1/8",
+       "56\r1\r2\r3\r7\r31\rN",
+       "Auf  5  Bearbeitungsschritte  kommen  3  Fehlversuche !",
+       // The expected numerator stands in the field afterwards, the warning is gone.
+       {{18, 14, " 24 +", 31}, {18, 17, "                   ", 31}}},
+      {"J for a fraction that cannot be reduced",
+       1,
+       8,
+       "3/7+1/8",
+       "56\r24\r7\r31\rJ",
+       "Auf  5  Bearbeitungsschritte  kommt  1  Fehlversuch !",
+       {{12, 17, " F e h l e r :     Ergebnis-Bruch  ist  nicht  kürzbar! ", 79}}},
+      // Reducing 2/6 would not lower the common denominator 6: no reduction step.
+      {"reducible operand left as it is",
+       1,
+       0,
+       "2/6+1/2",
+       "5\r6\r3\r5\rN",
+       "Auf  4  Bearbeitungsschritte  kommt  1  Fehlversuch !",
+       {}},
+      {"reduction that lowers the common denominator",
+       1,
+       9,
+       "1/3+5/10",
+       "1\r2\r5\r6\r2\r3\r5\rN",
+       "Auf  6  Bearbeitungsschritte  kommt  1  Fehlversuch !",
+       {}},
+      {"N for a reducible result leads to the reduction",
+       1,
+       18,
+       "31/40+1/8",
+       "40\r5\r36\rN9\r10\r",
+       "Auf  5  Bearbeitungsschritte  kommt  1  Fehlversuch !",
+       {{9, 17, "    F e h l e r :     Ergebnis-Bruch  ist  doch  kürzbar!     ", 79}}},
+      {"a difference of 0 cannot be reduced",
+       2,
+       1,
+       "6/9-4/6",
+       "2\r3\r2\r3\r0\rJ",
+       "Auf  4  Bearbeitungsschritte  kommt  1  Fehlversuch !",
+       {}},
+      {"crosswise reduction",
+       3,
+       26,
+       "8/9*3/4",
+       "2\r1\r1\r3\r2\r3\r",
+       kFaultless,
+       {{18, 15, "───────── = ", 31}}},
+      {"division turns the divisor", 4, 9, "3/9:2/5", "5\r2\r1\r3\r5\r6\r", kFaultless, {}},
+      {"a wrong reversed divisor",
+       4,
+       9,
+       "3/9:2/5",
+       "2\r5\r5\r2\r1\r3\r5\r6\r",
+       "Auf  3  Bearbeitungsschritte  kommt  1  Fehlversuch !",
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestConsole console;
+    console.SetTime(10, 0, c.second);
+    kit::AppFrame(3, true);
+    std::string problem, verdict;
+    std::vector<Cell> seen;
+    console.OnKeyRead([&](TestConsole& screen) {
+      if (screen.KeysRead() == 1) problem = BoxedProblem(screen);
+      if (screen.KeysLeft() == 2) {
+        verdict = c.verdict == kFaultless ? screen.Text(9, 21, 62) : screen.Text(12, 21, 58);
+        for (const Cell& cell : c.more) ExpectCells(screen, {cell});
+      }
+    });
+    console.Type("1").Type(c.keys).Key(kEsc).Key(kEsc);
+    FractionTeacher(c.operatorType, 3);
+    EXPECT_EQ(problem, c.problem);
+    EXPECT_EQ(Trim(verdict), c.verdict);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+}
+
+TEST(FractionTeacherGuidedPractice, LastTryWarningAndInstructions) {
+  TestConsole console;
+  console.SetTime(10, 0, 8);
+  kit::AppFrame(3, true);
+  // keys left -> the warning and the instruction when that key is read
+  std::map<size_t, std::string> warnings, hints;
+  console.OnKeyRead([&](TestConsole& screen) {
+    warnings[screen.KeysLeft()] = Trim(screen.Text(18, 17, 19));
+    hints[screen.KeysLeft()] = Trim(screen.Text(9, 19, 62));
+  });
+  // Three wrong tries at the common denominator (3/7 + 1/8), then Esc at the next step.
+  console
+      .Type(
+          "1"
+          "5\r6\r7\r")
+      .Key(kEsc)
+      .Key(kEsc);
+  FractionTeacher(1, 3);
+  EXPECT_EQ(hints[8], "Hauptnenner bilden    ==>   kgV( 7 ; 8 )");
+  EXPECT_EQ(warnings[6], "") << "no warning before the second try";
+  EXPECT_EQ(warnings[4], "Letzter Versuch !") << "the warning stands before the third";
+  EXPECT_EQ(warnings[2], "") << "and is blanked after it";
+  EXPECT_EQ(hints[2], "1. Bruch  auf  HN  erweitern   ==>   neuer Zähler");
+  ExpectCells(console, {{21, 16, " 56", 31}, {23, 6, "[ Ü b u n g s - A u f g a b e n  I ]"}});
+}
+
+TEST(FractionTeacherGuidedPractice, EscInsideAStepLeavesTheModeForTheLevel) {
+  TestConsole console;
+  console.SetTime(10, 0, 8);
+  kit::AppFrame(3, true);
+  console
+      .Type(
+          "1"
+          "56\r")
+      .Key(kEsc)
+      .Key(kEsc);
+  FractionTeacher(1, 3);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_EQ(console.Row(25).find("B i t t e   w ä h l e n  . . ."), 0u);
 }
 
 }  // namespace
