@@ -33,9 +33,6 @@ constexpr uint8_t kOkayAttr = kit::Attr(kit::kWhite, kit::kGreen);         // 47
 constexpr uint8_t kReduceAttr = kit::Attr(kit::kWhite, kit::kRed);         // 79
 constexpr const char kTimeRunning[] = "die  Z e i t  läuft !";
 
-constexpr const char* kTitles[] = {"PLUS",       "MINUS",     "MAL",       "DURCH",
-                                   "PLUS/MINUS", "MAL/DURCH", "VERMISCHTE"};
-
 // One series: its settings and where it stands.
 struct Series {
   int operatorType;
@@ -233,7 +230,7 @@ void EquationTrainer(int operatorType) {
   platform::SeedRandomFromClock();
   Write(InlineAttr(kit::kWhiteAttr));
   kit::TitleBar(2, operatorType <= 4 ? 2 : 1, kit::kMagenta, kit::kYellow,
-                std::string(kTitles[operatorType - 1]) + "-GLEICHUNG");
+                OperatorTypeName(operatorType) + "-GLEICHUNG");
   Write(InlineAttr(kit::kWhiteAttr));
   for (;;) {
     kit::ClearWorkArea();

@@ -25,15 +25,8 @@ using kit::InlineColour;
 using kit::Num;
 using kit::Write;
 
-constexpr uint8_t kProblemAttr = kit::Attr(kit::kBlue, kit::kLightGrey);     // 113
-constexpr uint8_t kOwnPanelAttr = kit::Attr(kit::kWhite, kit::kGreen);       // 47
-constexpr uint8_t kPracticeAttr = kit::Attr(kit::kWhite, kit::kBlue);        // 31
-constexpr uint8_t kErrorAttr = kit::Attr(kit::kLightRed, kit::kBlue);        // 28
-constexpr uint8_t kComparisonAttr = kit::Attr(kit::kYellow, kit::kMagenta);  // 94
+constexpr uint8_t kErrorAttr = kit::Attr(kit::kLightRed, kit::kBlue);  // 28
 constexpr const char kContinueText[] = " W e i t e r   m i t  . . .  <TASTE>";
-
-constexpr const char* kTitles[] = {"PLUS",       "MINUS",     "MAL",        "DURCH",
-                                   "PLUS/MINUS", "MAL/DURCH", "VERMISCHTER"};
 
 // Reads an operand at column of row; a zero denominator is asked again. False for Esc.
 bool ReadOperand(int row, int column, Fraction& f) {
@@ -108,19 +101,19 @@ void Examples(TeacherState& state) {
 void OwnProblems(TeacherState& state) {
   OpenModePanel(5, 6, 72, 17, kit::kGreen, 22, "[ W a h l - A u f g a b e n ]");
   for (;;) {
-    Write(InlineAttr(kOwnPanelAttr));
+    Write(InlineAttr(kGreenPanelAttr));
     kit::ClearArea(8, 7, 66, 15);
-    Write(InlineAt(9, 9), "A u f g a b e :", InlineAt(9, 14), InlineAttr(kPracticeAttr),
+    Write(InlineAt(9, 9), "A u f g a b e :", InlineAt(9, 14), InlineAttr(kBluePanelAttr),
           std::string(62, ' '), InlineAt(19, 14), "Bitte  2  Brüche  mit  Operator  eingeben.",
-          InlineAttr(kOwnPanelAttr));
+          InlineAttr(kGreenPanelAttr));
     Fraction first, second;
     int operation = 0;
     if (!ReadOwnProblem(state.operatorType, first, operation, second)) return;
-    Write(InlineAttr(kOwnPanelAttr));
+    Write(InlineAttr(kGreenPanelAttr));
     if (operation == kDivision && second.num == 0) {
       Write(InlineAt(9, 14), '\a', InlineAttr(kErrorAttr),
             " F e h l e r :    ", InlineColour(kit::kWhite),
-            "Division  durch  Null  ist  verboten !       ", InlineAttr(kOwnPanelAttr));
+            "Division  durch  Null  ist  verboten !       ", InlineAttr(kGreenPanelAttr));
     } else {
       ShowRuleHints(operation);
       Write(InlineAt(9, 16), "L ö s u n g :");
@@ -147,7 +140,7 @@ bool ReadFreeChain() {
 void PracticeWithoutHints(TeacherState& state) {
   OpenModePanel(3, 6, 76, 18, kit::kBlue, 21, "[ Ü b u n g s - A u f g a b e n  II ]");
   for (;;) {
-    Write(InlineAttr(kPracticeAttr));
+    Write(InlineAttr(kBluePanelAttr));
     kit::ClearArea(6, 7, 71, 16);
     int operation = 0;
     const FractionProblem p = state.NextProblem(operation);
@@ -156,18 +149,18 @@ void PracticeWithoutHints(TeacherState& state) {
     Write(InlineAt(9, 12), "L ö s u n g s - V e r s u c h :", InlineAt(6, 14), Num(p.first.num, 3),
           InlineAt(12, 14), Num(p.second.num, 3), InlineAt(6, 15), "─── ",
           OperatorCharacter(operation), " ─── =", InlineAt(6, 16), Num(p.first.den, 3),
-          InlineAt(12, 16), Num(p.second.den, 3), InlineAt(6, 18), InlineAttr(kOwnPanelAttr),
+          InlineAt(12, 16), Num(p.second.den, 3), InlineAt(6, 18), InlineAttr(kGreenPanelAttr),
           "  Nach Belieben selbständig rechnen. ", "  Platz ist bis zum Zeilenende.  ",
-          InlineAttr(kPracticeAttr));
+          InlineAttr(kBluePanelAttr));
     if (!ReadFreeChain()) return;
-    Write(InlineAttr(kPracticeAttr));
+    Write(InlineAttr(kBluePanelAttr));
     kit::BlankRun(6, 18, 70);
-    Write(InlineAt(9, 19), "Z u m   V e r g l e i c h :", InlineAttr(kComparisonAttr));
+    Write(InlineAt(9, 19), "Z u m   V e r g l e i c h :", InlineAttr(kVerdictAttr));
     kit::ClearArea(6, 20, 70, 3);
     Write(InlineAt(9, 21), "Lösung:");
     ShowWorkedSolution(p.first, p.second, operation, 14, 21, SolutionColours(state.mode));
     const bool goOn = WaitToGoOn();
-    Write(InlineAttr(kPracticeAttr));
+    Write(InlineAttr(kBluePanelAttr));
     if (!goOn) return;
   }
 }
@@ -230,7 +223,7 @@ void FractionTeacher(int operatorType, int mode) {
   Write(InlineAttr(kit::kWhiteAttr));
   kit::ClearWorkArea();
   kit::TitleBar(2, operatorType <= 4 ? 2 : 1, kit::kMagenta, kit::kYellow,
-                std::string(kTitles[operatorType - 1]) + "-OPERATOR");
+                OperatorTypeName(operatorType) + (operatorType == 7 ? "R" : "") + "-OPERATOR");
   Write(InlineAttr(kit::kWhiteAttr), InlineAt(65, 4), "Teacher ", InlineColour(kit::kLightCyan),
         mode);
   for (;;) {

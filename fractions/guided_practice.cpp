@@ -26,10 +26,9 @@ using kit::InlineAttr;
 using kit::Num;
 using kit::Write;
 
-constexpr uint8_t kPanelAttr = kit::Attr(kit::kWhite, kit::kBlue);        // 31
-constexpr uint8_t kHintAttr = kit::Attr(kit::kWhite, kit::kGreen);        // 47
-constexpr uint8_t kWarningAttr = kit::Attr(kit::kWhite, kit::kRed);       // 79
-constexpr uint8_t kVerdictAttr = kit::Attr(kit::kYellow, kit::kMagenta);  // 94
+constexpr uint8_t kPanelAttr = kBluePanelAttr;
+constexpr uint8_t kHintAttr = kGreenPanelAttr;
+constexpr uint8_t kWarningAttr = kit::Attr(kit::kWhite, kit::kRed);  // 79
 constexpr int kHintRow = 19;
 constexpr int kWorkRow = 15;  // the bars of the pupil's working
 constexpr int kMessageRow = 17;

@@ -1,5 +1,6 @@
 #include "fractions/teacher_problems.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace {
 using platform::Random;
 
 constexpr char kOperatorCharacters[] = {'+', '-', '*', ':'};
+constexpr const char* kOperatorTypeNames[] = {"PLUS",       "MINUS",     "MAL",       "DURCH",
+                                              "PLUS/MINUS", "MAL/DURCH", "VERMISCHTE"};
 
 Fraction Make(int num, int den) {
   Fraction f;
@@ -43,6 +46,10 @@ bool ReducePair(int16_t& upper, int16_t& lower) {
 }
 
 }  // namespace
+
+std::string OperatorTypeName(int operatorType) {
+  return operatorType >= 1 && operatorType <= 7 ? kOperatorTypeNames[operatorType - 1] : "";
+}
 
 char OperatorCharacter(int operation) {
   return operation >= 1 && operation <= 4 ? kOperatorCharacters[operation - 1] : '?';

@@ -2,6 +2,7 @@
 // operations, the problem generator and the chain of the worked solution.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "fractions/fraction.h"
@@ -10,6 +11,10 @@ namespace fractions {
 
 // Operations 1..4 and operator types 1..7 (5: plus/minus, 6: times/divided by, 7: all four).
 enum Operation { kAddition = 1, kSubtraction, kMultiplication, kDivision };
+
+// "PLUS", "MINUS", "MAL", "DURCH", "PLUS/MINUS", "MAL/DURCH" or "VERMISCHTE" for the
+// operator types 1..7, the start of the screens' titles.
+std::string OperatorTypeName(int operatorType);
 
 // "+", "-", "*" or ":".
 char OperatorCharacter(int operation);

@@ -35,6 +35,20 @@ std::string Text(const std::vector<ChainLink>& chain) {
   return text;
 }
 
+// Calls check with every problem of every level and operation that 300 seeds give.
+template <typename Check>
+void ForEachGeneratedProblem(Check check) {
+  for (uint64_t seed = 1; seed <= 300; ++seed) {
+    platform::SeedRandom(seed);
+    ProblemGenerator generator;
+    for (int level = 1; level <= 3; ++level)
+      for (int operation = 1; operation <= 4; ++operation)
+        check(generator.Generate(level, operation), operation,
+              "seed " + std::to_string(seed) + " level " + std::to_string(level) + " op " +
+                  std::to_string(operation));
+  }
+}
+
 TEST(OperationSequence, StartsAndTurnsLikeTheMenusSay) {
   const struct {
     int type, start;
@@ -83,51 +97,43 @@ TEST(WorkedSolution, OwnProblemChains) {
 // Every generated problem of every level and operation: small terms, a result that is the
 // reduced value of first op second, and a worked solution that ends with it.
 TEST(ProblemGenerator, ProblemsOverManySeeds) {
-  for (uint64_t seed = 1; seed <= 300; ++seed) {
-    platform::SeedRandom(seed);
-    ProblemGenerator generator;
-    for (int level = 1; level <= 3; ++level)
-      for (int operation = 1; operation <= 4; ++operation) {
-        const FractionProblem p = generator.Generate(level, operation);
-        const std::string what = "seed " + std::to_string(seed) + " level " +
-                                 std::to_string(level) + " op " + std::to_string(operation) + ": " +
-                                 Text(p.first) + " " + Text(p.second);
-        ASSERT_GT(p.first.num, 0) << what;
-        ASSERT_GT(p.first.den, 0) << what;
-        ASSERT_GT(p.second.num, 0) << what;
-        ASSERT_GT(p.second.den, 0) << what;
-        if (operation <= kSubtraction) {
-          EXPECT_LT(p.first.num, p.first.den) << what;
-          EXPECT_LT(p.second.num, p.second.den) << what;
-        }
-        Fraction expected;
-        switch (operation) {
-          case kAddition:
-            expected = AddFractions(p.first, p.second);
-            break;
-          case kSubtraction:
-            expected = SubtractFractions(p.first, p.second);
-            EXPECT_GE(expected.num, 0) << what;
-            break;
-          case kMultiplication:
-            expected = MultiplyFractions(p.first, p.second);
-            break;
-          default: {
-            Fraction inverse = p.second;
-            Invert(inverse);
-            expected = MultiplyFractions(p.first, inverse);
-          }
-        }
-        EXPECT_TRUE(SameValue(expected, p.result)) << what;
-        Fraction reduced = p.result;
-        EXPECT_FALSE(Reduce(reduced)) << what;
-        EXPECT_NEAR(p.first.value, static_cast<double>(p.first.num) / p.first.den, 1e-12);
-        EXPECT_NEAR(p.second.value, static_cast<double>(p.second.num) / p.second.den, 1e-12);
-        const std::vector<ChainLink> chain = WorkedSolution(p.first, p.second, operation);
-        ASSERT_FALSE(chain.back().pair) << what;
-        EXPECT_TRUE(SameFraction(chain.back().first, p.result)) << what << " " << Text(chain);
+  ForEachGeneratedProblem([](const FractionProblem& p, int operation, const std::string& seed) {
+    const std::string what = seed + ": " + Text(p.first) + " " + Text(p.second);
+    ASSERT_GT(p.first.num, 0) << what;
+    ASSERT_GT(p.first.den, 0) << what;
+    ASSERT_GT(p.second.num, 0) << what;
+    ASSERT_GT(p.second.den, 0) << what;
+    if (operation <= kSubtraction) {
+      EXPECT_LT(p.first.num, p.first.den) << what;
+      EXPECT_LT(p.second.num, p.second.den) << what;
+    }
+    Fraction expected;
+    switch (operation) {
+      case kAddition:
+        expected = AddFractions(p.first, p.second);
+        break;
+      case kSubtraction:
+        expected = SubtractFractions(p.first, p.second);
+        EXPECT_GE(expected.num, 0) << what;
+        break;
+      case kMultiplication:
+        expected = MultiplyFractions(p.first, p.second);
+        break;
+      default: {
+        Fraction inverse = p.second;
+        Invert(inverse);
+        expected = MultiplyFractions(p.first, inverse);
       }
-  }
+    }
+    EXPECT_TRUE(SameValue(expected, p.result)) << what;
+    Fraction reduced = p.result;
+    EXPECT_FALSE(Reduce(reduced)) << what;
+    EXPECT_NEAR(p.first.value, static_cast<double>(p.first.num) / p.first.den, 1e-12);
+    EXPECT_NEAR(p.second.value, static_cast<double>(p.second.num) / p.second.den, 1e-12);
+    const std::vector<ChainLink> chain = WorkedSolution(p.first, p.second, operation);
+    ASSERT_FALSE(chain.back().pair) << what;
+    EXPECT_TRUE(SameFraction(chain.back().first, p.result)) << what << " " << Text(chain);
+  });
 }
 
 TEST(ProblemGenerator, VariantToggleAlternatesTheLargerDenominator) {
@@ -147,24 +153,17 @@ TEST(ProblemGenerator, VariantToggleAlternatesTheLargerDenominator) {
 
 // The unknown in every position: the computation the trainer shows ends with X.
 TEST(SolveEquation, InverseFormulasOverManySeeds) {
-  for (uint64_t seed = 1; seed <= 300; ++seed) {
-    platform::SeedRandom(seed);
-    ProblemGenerator generator;
-    for (int level = 1; level <= 3; ++level)
-      for (int operation = 1; operation <= 4; ++operation) {
-        const FractionProblem p = generator.Generate(level, operation);
-        const Fraction places[] = {p.first, p.second, p.result};
-        for (int position = 1; position <= 3; ++position) {
-          Fraction x = places[position - 1];
-          Reduce(x);
-          const EquationSolution s = SolveEquation(position, operation, p);
-          const std::vector<ChainLink> chain = WorkedSolution(s.first, s.second, s.operation);
-          EXPECT_TRUE(SameFraction(chain.back().first, x))
-              << "seed " << seed << " op " << operation << " position " << position << ": "
-              << Text(chain) << " for X = " << Text(x);
-        }
-      }
-  }
+  ForEachGeneratedProblem([](const FractionProblem& p, int operation, const std::string& seed) {
+    const Fraction places[] = {p.first, p.second, p.result};
+    for (int position = 1; position <= 3; ++position) {
+      Fraction x = places[position - 1];
+      Reduce(x);
+      const EquationSolution s = SolveEquation(position, operation, p);
+      const std::vector<ChainLink> chain = WorkedSolution(s.first, s.second, s.operation);
+      EXPECT_TRUE(SameFraction(chain.back().first, x))
+          << seed << " position " << position << ": " << Text(chain) << " for X = " << Text(x);
+    }
+  });
 }
 
 TEST(SolveEquation, PositionsOfTheUnknown) {

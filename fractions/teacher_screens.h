@@ -1,11 +1,20 @@
 // What the fraction teacher's modes share on the screen.
 #pragma once
 
+#include <cstdint>
+
 #include "fractions/fraction.h"
 #include "fractions/solution_view.h"
 #include "fractions/teacher_problems.h"
+#include "kit/colours.h"
 
 namespace fractions {
+
+// The teacher's colours: the problem box, the green and blue panels and the verdicts.
+constexpr uint8_t kProblemAttr = kit::Attr(kit::kBlue, kit::kLightGrey);  // 113
+constexpr uint8_t kGreenPanelAttr = kit::Attr(kit::kWhite, kit::kGreen);  // 47
+constexpr uint8_t kBluePanelAttr = kit::Attr(kit::kWhite, kit::kBlue);    // 31
+constexpr uint8_t kVerdictAttr = kit::Attr(kit::kYellow, kit::kMagenta);  // 94
 
 // One call of the teacher: its settings, the sequence of operations and the generator,
 // which start afresh with each call.
