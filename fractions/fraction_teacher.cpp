@@ -140,18 +140,13 @@ bool ReadFreeChain() {
 void PracticeWithoutHints(TeacherState& state) {
   OpenModePanel(3, 6, 76, 18, kit::kBlue, 21, "[ Ü b u n g s - A u f g a b e n  II ]");
   for (;;) {
-    Write(InlineAttr(kBluePanelAttr));
-    kit::ClearArea(6, 7, 71, 16);
     int operation = 0;
-    const FractionProblem p = state.NextProblem(operation);
-    Write(InlineAt(9, 9), "A u f g a b e :");
-    ShowTeacherProblem(9, 34, operation, p.first, p.second);
-    Write(InlineAt(9, 12), "L ö s u n g s - V e r s u c h :", InlineAt(6, 14), Num(p.first.num, 3),
-          InlineAt(12, 14), Num(p.second.num, 3), InlineAt(6, 15), "─── ",
-          OperatorCharacter(operation), " ─── =", InlineAt(6, 16), Num(p.first.den, 3),
-          InlineAt(12, 16), Num(p.second.den, 3), InlineAt(6, 18), InlineAttr(kGreenPanelAttr),
-          "  Nach Belieben selbständig rechnen. ", "  Platz ist bis zum Zeilenende.  ",
-          InlineAttr(kBluePanelAttr));
+    const FractionProblem p = StartPracticeProblem(state, operation);
+    Write(InlineAt(6, 14), Num(p.first.num, 3), InlineAt(12, 14), Num(p.second.num, 3),
+          InlineAt(6, 15), "─── ", OperatorCharacter(operation), " ─── =", InlineAt(6, 16),
+          Num(p.first.den, 3), InlineAt(12, 16), Num(p.second.den, 3), InlineAt(6, 18),
+          InlineAttr(kGreenPanelAttr), "  Nach Belieben selbständig rechnen. ",
+          "  Platz ist bis zum Zeilenende.  ", InlineAttr(kBluePanelAttr));
     if (!ReadFreeChain()) return;
     Write(InlineAttr(kBluePanelAttr));
     kit::BlankRun(6, 18, 70);
@@ -202,6 +197,16 @@ void ShowRuleHints(int operation) {
     Write(InlineAt(9, 12), "  Division  durch  BRUCH   =   Multiplikation  mit  KEHRBRUCH  ");
   Write(InlineAt(9, 13), "  Multiplikation:   ZÄHLER mal ZÄHLER ,  NENNER mal NENNER     ",
         InlineAt(9, 14), "  Nach  Möglichkeit  vorher / nachher  KÜRZEN.                 ");
+}
+
+FractionProblem StartPracticeProblem(TeacherState& state, int& operation) {
+  Write(InlineAttr(kBluePanelAttr));
+  kit::ClearArea(6, 7, 71, 16);
+  const FractionProblem p = state.NextProblem(operation);
+  Write(InlineAt(9, 9), "A u f g a b e :");
+  ShowTeacherProblem(9, 34, operation, p.first, p.second);
+  Write(InlineAt(9, 12), "L ö s u n g s - V e r s u c h :");
+  return p;
 }
 
 bool WaitToGoOn() {

@@ -323,13 +323,8 @@ void ShowVerdict(int steps, int failed) {
 }  // namespace
 
 bool PracticeWithHints(TeacherState& state) {
-  Write(InlineAttr(kPanelAttr));
-  kit::ClearArea(6, 7, 71, 16);
   int operation = 0;
-  const FractionProblem p = state.NextProblem(operation);
-  Write(InlineAt(9, 9), "A u f g a b e :");
-  ShowTeacherProblem(9, 34, operation, p.first, p.second);
-  Write(InlineAt(9, 12), "L ö s u n g s - V e r s u c h :");
+  const FractionProblem p = StartPracticeProblem(state, operation);
   int w = ShowFraction(6, kWorkRow, 1, p.first);
   Write(InlineAt(w, kWorkRow), ' ', OperatorCharacter(operation), ' ');
   w = ShowFraction(w + 3, kWorkRow, 1, p.second);

@@ -38,6 +38,10 @@ void ShowTeacherProblem(int row, int column, int operation, const Fraction& firs
 // The rules of the operation in yellow on blue, rows 12-14 from column 9.
 void ShowRuleHints(int operation);
 
+// The practice panel cleared for the next problem of the sequence, the problem in its
+// box and "L ö s u n g s - V e r s u c h :" below it.
+FractionProblem StartPracticeProblem(TeacherState& state, int& operation);
+
 // " W e i t e r   m i t  . . .  <TASTE>" on the status line, then a key; false for Esc.
 bool WaitToGoOn();
 
