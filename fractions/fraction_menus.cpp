@@ -2,7 +2,9 @@
 
 #include "fractions/continued_fractions.h"
 #include "fractions/decimal_periods.h"
+#include "fractions/drills.h"
 #include "fractions/equation_trainer.h"
+#include "fractions/fraction_calculator.h"
 #include "fractions/fraction_teacher.h"
 #include "kit/colours.h"
 #include "kit/item_menus.h"
@@ -14,6 +16,22 @@ namespace {
 template <int topic>
 void Lesson() {
   kit::ShowLesson("THEMEN.ASC", topic);
+}
+
+void Addition() {
+  AddSubtractDrill(true);
+}
+
+void Subtraction() {
+  AddSubtractDrill(false);
+}
+
+void Multiplication() {
+  MultiplyDivideDrill(3);
+}
+
+void Division() {
+  MultiplyDivideDrill(2);
 }
 
 void TeacherOperators() {
@@ -33,7 +51,7 @@ const kit::MenuLayout kMainMenu = {
     1,
     {
         {"E I N F Ü H R U N G S - T E X T", kit::kBlue, Lesson<9>},
-        {"B R U C H R E C H E N - A U T O M A T", kit::kBlue, nullptr},  // FractionCalculator
+        {"B R U C H R E C H E N - A U T O M A T", kit::kBlue, FractionCalculator},
         {"B R U C H R E C H E N - T E A C H E R     ►", kit::kLightCyan, TeacherOperators},
         {"T R A I N I N G:  B R Ü C H E             ►", kit::kLightCyan, FractionDrillMenu},
         {"T R A I N I N G:  G L E I C H U N G E N   ►", kit::kLightCyan, EquationOperators},
@@ -63,20 +81,7 @@ kit::MenuLayout OperatorLayout(bool teacher) {
 }
 
 // Drawn on the operator menu's frame and title: only the work area is cleared.
-const kit::MenuLayout kTeacherModeMenu = {
-    1,
-    "",
-    {8, 7, 65, 11},
-    kit::kModeMenuColours,
-    1,
-    {
-        {"B E I S P I E L - A U F G A B E N", kit::kYellow},
-        {"A U F G A B E N - E I N G A B E", kit::kYellow},
-        {"Ü B U N G   I   ( mit  Hilfen )", kit::kYellow},
-        {"Ü B U N G   II  ( ohne Hilfen )", kit::kYellow},
-    },
-    {{17, 1, kit::kReverseAttr, " T e a c h e r - A u s w a h l "}},
-    kit::MenuFrame::kCallers};
+const kit::MenuLayout kTeacherModeMenu = kit::ModeMenuLayout("", kit::MenuFrame::kCallers);
 
 const kit::MenuLayout kDrillMenu = {
     2,
@@ -85,15 +90,15 @@ const kit::MenuLayout kDrillMenu = {
     kit::kTopicMenuColours,
     0,
     {
-        {"A D D I T I O N", kit::kBlue, nullptr},                     // AddSubtractDrill
-        {"S U B T R A K T I O N", kit::kBlue, nullptr},               // AddSubtractDrill
-        {"M U L T I P L I K A T I O N", kit::kBlue, nullptr},         // MultiplyDivideDrill
-        {"D I V I S I O N   GANZE & BRUCH", kit::kBlue, nullptr},     // WholeByFractionDrill
-        {"D I V I S I O N   BRUCH & BRUCH", kit::kBlue, nullptr},     // MultiplyDivideDrill
-        {"G E M I S C H T E   Z A H L E N", kit::kBlue, nullptr},     // MixedNumbersDrill
-        {"K Ü R Z E N  /  E R W E I T E R N", kit::kBlue, nullptr},   // ReduceExpandDrill
-        {"V O L L S T Ä N D I G  K Ü R Z E N", kit::kBlue, nullptr},  // CompleteReducingDrill
-        {"D E Z I M A L B R Ü C H E", kit::kBlue, nullptr},           // DecimalFractionsDrill
+        {"A D D I T I O N", kit::kBlue, Addition},
+        {"S U B T R A K T I O N", kit::kBlue, Subtraction},
+        {"M U L T I P L I K A T I O N", kit::kBlue, Multiplication},
+        {"D I V I S I O N   GANZE & BRUCH", kit::kBlue, WholeByFractionDrill},
+        {"D I V I S I O N   BRUCH & BRUCH", kit::kBlue, Division},
+        {"G E M I S C H T E   Z A H L E N", kit::kBlue, MixedNumbersDrill},
+        {"K Ü R Z E N  /  E R W E I T E R N", kit::kBlue, ReduceExpandDrill},
+        {"V O L L S T Ä N D I G  K Ü R Z E N", kit::kBlue, CompleteReducingDrill},
+        {"D E Z I M A L B R Ü C H E", kit::kBlue, DecimalFractionsDrill},
     },
     {}};
 

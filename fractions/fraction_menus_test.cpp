@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "kit/item_menu_test_support.h"
 #include "kit/keys.h"
-#include "kit/lesson_file.h"
-#include "kit/lesson_viewer.h"
-#include "platform/cp437.h"
-#include "platform/heap_budget.h"
 #include "platform/scratch_directory.h"
 #include "platform/test_console.h"
 
@@ -19,21 +15,8 @@ namespace {
 
 using platform::TestConsole;
 
-struct Item {
-  const char* text;
-  int colour;
-};
-
-struct MenuCase {
-  const char* name;
-  void (*open)();
-  const char* title;  // as the bar shows it, letter-spaced; "" when the caller's stays
-  int panelColumn, panelRow, panelWidth, panelHeight;
-  int firstRowOffset;
-  int choiceColumn, choiceRow;  // where the marker of item 1 stands
-  int background, frameColour, numberAttr, arrowAttr;
-  std::vector<Item> items;
-};
+using kit::testing::MenuCase;
+using kit::testing::MenuItemCase;
 
 void TeacherOperators() {
   OperatorMenu(true);
@@ -45,7 +28,7 @@ void TeacherModes() {
   TeacherModeMenu(3);
 }
 
-const std::vector<Item> kOperatorItems = {
+const std::vector<MenuItemCase> kOperatorItems = {
     {"E I N F Ü H R U N G S - T E X T", 1},     {"P L U S - O p e r a t o r", 1},
     {"M I N U S - O p e r a t o r", 1},         {"M A L - O p e r a t o r", 1},
     {"D U R C H - O p e r a t o r", 1},         {"P L U S / M I N U S - O p e r a t o r", 1},
@@ -79,24 +62,8 @@ const MenuCase kMenus[] = {
      1, 15, 112, kOperatorItems},
     {"trainer operators", TrainerOperators, "G L E I C H U N G S T R A I N E R", 9, 4, 64, 19, 1,
      22, 6, 7, 1, 15, 112, kOperatorItems},
-    {"teacher modes",
-     TeacherModes,
-     "",
-     8,
-     7,
-     65,
-     11,
-     1,
-     21,
-     9,
-     1,
-     14,
-     112,
-     30,
-     {{"B E I S P I E L - A U F G A B E N", 14},
-      {"A U F G A B E N - E I N G A B E", 14},
-      {"Ü B U N G   I   ( mit  Hilfen )", 14},
-      {"Ü B U N G   II  ( ohne Hilfen )", 14}}},
+    {"teacher modes", TeacherModes, "", 8, 7, 65, 11, 1, 21, 9, 1, 14, 112, 30,
+     kit::testing::kModeMenuItems},
     {"drills",
      FractionDrillMenu,
      "B  R  U  C  H  T  R  A  I  N  E  R",
@@ -122,73 +89,8 @@ const MenuCase kMenus[] = {
       {"D E Z I M A L B R Ü C H E", 1}}},
 };
 
-// Columns left .. left + width - 1 of a panel row: the side frames, number, arrow, item.
-std::string ExpectedItemRow(int width, int i, const std::string& text) {
-  std::vector<std::string> cells(width, " ");
-  auto put = [&cells](int column, const std::string& utf8) {
-    for (size_t k = 0; k < utf8.size(); ++column) {
-      const size_t start = k;
-      platform::NextCodePoint(utf8, k);
-      cells.at(column - 1) = utf8.substr(start, k - start);
-    }
-  };
-  put(2, "║");
-  put(width - 1, "║");
-  put(8, "[" + std::to_string(i) + "]");
-  put(14, i == 1 ? "═════►" : "───>");
-  put(22, text);
-  std::string row;
-  for (const std::string& cell : cells) row += cell;
-  return row;
-}
-
 TEST(FractionMenus, EachMenuDrawsItsRowsAndColours) {
-  for (const MenuCase& menu : kMenus) {
-    SCOPED_TRACE(menu.name);
-    TestConsole console;
-    console.Key(kit::kEsc);
-    menu.open();
-    EXPECT_EQ(console.KeysLeft(), 0u);
-
-    if (*menu.title) {
-      EXPECT_EQ(console.Text(3, 2, 12), "Z O R B I X:");
-      EXPECT_EQ(console.Text(65, 2, 13), "<ESC>= Zurück");
-      const size_t title = console.Row(2).find(menu.title);
-      ASSERT_NE(title, std::string::npos) << console.Row(2);
-      const int titleColumn =
-          static_cast<int>(platform::CountCodePoints(console.Row(2).substr(0, title))) + 1;
-      EXPECT_EQ(console.Attr(titleColumn, 2), 0x5E);
-      EXPECT_EQ(console.Text(1, 1, 1), "╔");
-      EXPECT_EQ(console.Attr(1, 1), 3);
-    }
-
-    const int left = menu.panelColumn, top = menu.panelRow, width = menu.panelWidth;
-    const int frameAttr = menu.background * 16 + menu.frameColour;
-    const int bottom = top + menu.panelHeight - 1;
-    EXPECT_EQ(console.Text(left + 1, top, 1), "╔");
-    EXPECT_EQ(console.Attr(left + 1, top), frameAttr);
-    EXPECT_EQ(console.Text(left + width - 2, bottom, 1), "╝");
-
-    const int count = static_cast<int>(menu.items.size());
-    for (int i = 1; i <= count; ++i) {
-      SCOPED_TRACE(i);
-      const Item& item = menu.items[i - 1];
-      const int row = top + menu.firstRowOffset + 2 * i - 1;
-      EXPECT_EQ(console.Text(left, row, width), ExpectedItemRow(width, i, item.text));
-      EXPECT_EQ(console.Attr(left + 7, row), menu.numberAttr);
-      EXPECT_EQ(console.Attr(left + 21, row), menu.background * 16 + item.colour);
-      const int lastColumn = left + 20 + static_cast<int>(platform::CountCodePoints(item.text));
-      EXPECT_EQ(console.Attr(lastColumn, row), menu.background * 16 + item.colour);
-      if (i == 1) {
-        EXPECT_EQ(left + 13, menu.choiceColumn);
-        EXPECT_EQ(row, menu.choiceRow);
-        EXPECT_EQ(console.Attr(menu.choiceColumn, row), menu.background * 16 + 12);
-      } else {
-        EXPECT_EQ(console.Attr(left + 13, row), menu.arrowAttr);
-      }
-    }
-    EXPECT_EQ(console.Row(25).find(" B i t t e   w ä h l e n"), 0u);
-  }
+  for (const MenuCase& menu : kMenus) kit::testing::ExpectMenuOpensDrawn(menu);
 }
 
 TEST(FractionMenus, MainMenuMarksTheThreeFurtherMenusInOneColumn) {
@@ -258,13 +160,7 @@ TEST(FractionMenus, MainMenuMarksTheItemChosenLast) {
 // Lesson files in a fresh working directory: topic t of THEMEN.ASC starts with "Thema t".
 class FractionMenuLessonTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::vector<std::vector<std::string>> topics;
-    for (int t = 1; t <= 11; ++t) topics.push_back({"Thema " + std::to_string(t), "Zeile zwei"});
-    std::ofstream("THEMEN.ASC", std::ios::binary) << kit::EncodeLessonFile(topics);
-    platform::SetFreeHeapForTest(platform::kHeapBudgetBytes);
-    kit::ForgetTopicIndex();
-  }
+  void SetUp() override { kit::testing::WriteNumberedLessons(11); }
 
  private:
   platform::ScratchDirectory scratch_{"zorbix_fraction_menus_"};

@@ -37,6 +37,10 @@ int64_t GcdLong(int32_t a, int32_t b) {
   return GcdOfMagnitudes(Magnitude(a), Magnitude(b));
 }
 
+int64_t GcdWide(int64_t a, int64_t b) {
+  return GcdOfMagnitudes(Magnitude(a), Magnitude(b));
+}
+
 int DigitCount(int32_t n) {
   int64_t rest = Magnitude(n);
   int count = n < 0 ? 2 : 1;

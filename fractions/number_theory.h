@@ -13,6 +13,10 @@ namespace fractions {
 int32_t Gcd(int16_t a, int16_t b);
 int64_t GcdLong(int32_t a, int32_t b);
 
+// The same for 64-bit numbers, whose magnitudes stay below 2^63 (the calculator's exact
+// terms).
+int64_t GcdWide(int64_t a, int64_t b);
+
 // Characters of the decimal text of n, a minus sign included.
 int DigitCount(int32_t n);
 

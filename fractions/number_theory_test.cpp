@@ -55,6 +55,19 @@ TEST(GcdLong, ThirtyTwoBitTableWithZeroNegativeAndMostNegative) {
   for (const auto& c : cases) EXPECT_EQ(GcdLong(c.a, c.b), c.gcd) << c.a << ", " << c.b;
 }
 
+TEST(GcdWide, SixtyFourBitTerms) {
+  const struct {
+    int64_t a, b, gcd;
+  } cases[] = {
+      {2147534622, 2147534622, 2147534622},  // 46341 * 46342, beyond 32 bits
+      {1014, 110318967, 3},
+      {-4611686014132420609, 2147483647, 2147483647},  // (2^31 - 1)^2
+      {0, 10000100000, 10000100000},
+      {7, 0, 7},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GcdWide(c.a, c.b), c.gcd) << c.a << ", " << c.b;
+}
+
 TEST(DigitCount, CountsTheMinusSign) {
   const struct {
     int32_t n;

@@ -24,6 +24,22 @@ void ClearScreenWithFrame() {
 
 }  // namespace
 
+MenuLayout ModeMenuLayout(const std::string& title, MenuFrame frame) {
+  return {1,
+          title,
+          {8, 7, 65, 11},
+          kModeMenuColours,
+          1,
+          {
+              {"B E I S P I E L - A U F G A B E N", kYellow},
+              {"A U F G A B E N - E I N G A B E", kYellow},
+              {"Ü B U N G   I   ( mit  Hilfen )", kYellow},
+              {"Ü B U N G   II  ( ohne Hilfen )", kYellow},
+          },
+          {{17, 1, kReverseAttr, " T e a c h e r - A u s w a h l "}},
+          frame};
+}
+
 void ClearScreen() {
   FullScreenWindow();
   platform::Screen().SetAttribute(kNormalAttr);

@@ -61,6 +61,10 @@ struct MenuLayout {
   MenuFrame frame = MenuFrame::kEachTime;
 };
 
+// The choice of a teacher's four modes (1 examples, 2 own problems, 3 and 4 practice with
+// and without hints) on a blue panel under title (empty: the caller's title stays).
+MenuLayout ModeMenuLayout(const std::string& title, MenuFrame frame);
+
 // The full screen as window, cleared in light grey on black.
 void ClearScreen();
 

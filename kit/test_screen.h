@@ -65,4 +65,29 @@ inline void ExpectCells(const platform::TestConsole& console, const std::vector<
   }
 }
 
+// Characters column .. column + count - 1 of a row of a screen kept from an earlier moment
+// (a copy of console.screen()).
+inline std::string Text(const platform::ScreenModel& screen, int column, int row, int count) {
+  const std::string text = screen.RowText(row);
+  size_t pos = 0, start = 0;
+  for (int c = 1; c < column + count && c <= platform::kScreenColumns; ++c) {
+    if (c == column) start = pos;
+    platform::NextCodePoint(text, pos);
+  }
+  return text.substr(start, pos - start);
+}
+
+// Checks the cells on a kept screen.
+inline void ExpectCells(const platform::ScreenModel& screen, const std::vector<Cell>& cells) {
+  for (const Cell& cell : cells) {
+    const int count = static_cast<int>(platform::CountCodePoints(cell.text));
+    EXPECT_EQ(Text(screen, cell.column, cell.row, count), cell.text)
+        << "at " << cell.column << "," << cell.row;
+    if (cell.attr >= 0) {
+      EXPECT_EQ(screen.At(cell.column, cell.row).attr, cell.attr)
+          << "at " << cell.column << "," << cell.row;
+    }
+  }
+}
+
 }  // namespace kit::testing

@@ -13,6 +13,7 @@
 #include "kit/prompts.h"
 #include "kit/write.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 
 namespace kit {
 namespace {
@@ -33,8 +34,14 @@ Points RunProblems(TrainingSeries& series, int count, double& elapsedSeconds) {
 }  // namespace
 
 void ProblemCountBanner(int row, std::string_view count) {
-  Write(InlineAt(3, row), InlineAttr(kTaskBarAttr), std::string(28, ' '), count,
-        std::string(29, ' '), InlineNormal());
+  ProblemCountBanner(row, count, 28);
+}
+
+void ProblemCountBanner(int row, std::string_view count, int leadingBlanks) {
+  constexpr int kBarWidth = 76;
+  const int rest = kBarWidth - leadingBlanks - static_cast<int>(platform::CountCodePoints(count));
+  Write(InlineAt(3, row), InlineAttr(kTaskBarAttr), std::string(leadingBlanks, ' '), count,
+        std::string(std::max(rest, 0), ' '), InlineNormal());
 }
 
 bool WaitForStart() {
@@ -72,6 +79,8 @@ void RunTrainingSeries(TrainingSeries& series) {
       series.ShowSettingsForEvaluation();
       ShowEvaluation(static_cast<int16_t>(total.possible),
                      static_cast<int16_t>(std::max(total.earned, 0)), elapsed, series.Allowance());
+    } else {
+      series.ShowTimeWithoutGrading(elapsed);
     }
 
     if (layout.repeat == RepeatPrompt::kNewCalculation) {

@@ -65,6 +65,8 @@ class TrainingSeries {
   virtual ProblemOutcome AskProblem(int number) = 0;
   // Writes the settings the evaluation refers to (only with grading wanted).
   virtual void ShowSettingsForEvaluation() {}
+  // Without grading: what the series shows of its time instead (nothing by default).
+  virtual void ShowTimeWithoutGrading(double /*elapsedSeconds*/) {}
   // Seconds granted per point.
   virtual double Allowance() const = 0;
 };
@@ -77,6 +79,8 @@ void RunTrainingSeries(TrainingSeries& series);
 // "16  A u f g a b e n") and 29 blanks in the task bar from column 3 of row; then the
 // normal attribute.
 void ProblemCountBanner(int row, std::string_view count);
+// The same bar, 76 columns, with count after leadingBlanks blanks.
+void ProblemCountBanner(int row, std::string_view count, int leadingBlanks);
 
 // Blinking " Achtung,  fertig,   l o s  . . .  <TASTE>" on the status line; false for Esc.
 bool WaitForStart();

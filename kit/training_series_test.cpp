@@ -54,10 +54,12 @@ class FakeSeries : public TrainingSeries {
     return {Points{ReadKeyPress().Is('r') ? 2 : -1, 2}, number < lastProblem_};
   }
   void ShowSettingsForEvaluation() override { log += "evaluation "; }
+  void ShowTimeWithoutGrading(double elapsedSeconds) override { ungradedTime = elapsedSeconds; }
   double Allowance() const override { return 5; }
 
   std::string log;
   std::string escHintWhenBegun;
+  double ungradedTime = -1;  // what ShowTimeWithoutGrading was given
 
  private:
   TestConsole& console_;
@@ -97,6 +99,7 @@ TEST(TrainingSeries, RunsTheStepsInOrderAndEvaluatesTheTotal) {
             std::string::npos)
       << console.Dump();
   EXPECT_EQ(console.PausedMilliseconds(), 10000);
+  EXPECT_EQ(series.ungradedTime, -1);
   EXPECT_EQ(console.Text(65, 2, 13), "<ESC>= Zurück");
   EXPECT_EQ(console.Text(1, 25, 37), " N e u e  Berechnung mit . . . <LEER>");
   EXPECT_EQ(console.KeysLeft(), 0u);
@@ -137,6 +140,7 @@ TEST(TrainingSeries, WithoutGradingThereIsNoEvaluation) {
   FakeSeries series(console);
   RunTrainingSeries(series);
   EXPECT_EQ(series.log.find("evaluation"), std::string::npos);
+  EXPECT_DOUBLE_EQ(series.ungradedTime, 30);
   EXPECT_EQ(console.PausedMilliseconds(), 0);
   for (int row = 1; row <= 25; ++row)
     EXPECT_EQ(console.Row(row).find("B e w e r t u n g"), std::string::npos);
@@ -201,6 +205,19 @@ TEST(TrainingSeries, OldOrNewSettingsDecideWhatTheNextSeriesAsks) {
                           "    Mit  [A] = alten ,  [N] = neuen Einstellungen"),
             0u);
   EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST(ProblemCountBanner, HoldsTheCountAfterItsBlanksInSeventySixColumns) {
+  for (int blanks : {3, 8, 28}) {
+    SCOPED_TRACE(blanks);
+    TestConsole console;
+    ProblemCountBanner(6, " 8  A u f g a b e n", blanks);
+    EXPECT_EQ(console.Text(3, 6, 76),
+              std::string(blanks, ' ') + " 8  A u f g a b e n" + std::string(57 - blanks, ' '));
+    EXPECT_EQ(console.Attr(3, 6), 30);
+    EXPECT_EQ(console.Attr(78, 6), 30);
+    EXPECT_EQ(console.Attr(79, 6), 7);
+  }
 }
 
 TEST(WaitForSettingKey, TakesOnlyADigitOfTheRangeAndEchoesIt) {

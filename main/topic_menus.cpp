@@ -43,7 +43,6 @@ namespace {
 using kit::MenuFrame;
 using kit::MenuLayout;
 constexpr const kit::MenuColours& kTopicColours = kit::kTopicMenuColours;
-constexpr const kit::MenuColours& kTeacherColours = kit::kModeMenuColours;
 
 template <int topic>
 void Lesson() {
@@ -215,19 +214,7 @@ const char* const kTeacherTitles[] = {" TEACHER-ADDITION ", " TEACHER-SUBTRAKTIO
                                       " TEACHER-MULTIPLIKATION ", " TEACHER-DIVISION "};
 
 MenuLayout TeacherModeLayout(int kind) {
-  return {1,
-          kTeacherTitles[kind - 1],
-          {8, 7, 65, 11},
-          kTeacherColours,
-          1,
-          {
-              {"B E I S P I E L - A U F G A B E N", kit::kYellow, nullptr},
-              {"A U F G A B E N - E I N G A B E", kit::kYellow, nullptr},
-              {"Ü B U N G   I   ( mit  Hilfen )", kit::kYellow, nullptr},
-              {"Ü B U N G   II  ( ohne Hilfen )", kit::kYellow, nullptr},
-          },
-          {{17, 1, kit::kReverseAttr, " T e a c h e r - A u s w a h l "}},
-          MenuFrame::kOnce};
+  return kit::ModeMenuLayout(kTeacherTitles[kind - 1], MenuFrame::kOnce);
 }
 
 void RunTopicMenu(const MenuLayout& menu) {

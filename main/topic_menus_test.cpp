@@ -3,46 +3,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kit/item_menu_test_support.h"
 #include "kit/keys.h"
-#include "kit/lesson_file.h"
 #include "kit/lesson_viewer.h"
 #include "platform/cp437.h"
-#include "platform/heap_budget.h"
 #include "platform/scratch_directory.h"
 #include "platform/test_console.h"
-#include "teacher/test_rows.h"
 
 namespace zorbix {
 namespace {
 
-namespace fs = std::filesystem;
 using platform::TestConsole;
 
-// Rows compared column by column from the panel's left edge (column 1).
-using teacher::testing::ExpectedRow;
-
-struct Item {
-  const char* text;
-  int colour;
-};
-
-struct MenuCase {
-  const char* name;
-  void (*open)();
-  const char* title;  // as the bar shows it, letter-spaced
-  int panelColumn, panelRow, panelWidth, panelHeight;
-  int firstRowOffset;
-  int choiceColumn, choiceRow;  // where the marker of item 1 stands
-  int background, frameColour, numberAttr, arrowAttr;
-  std::vector<Item> items;
-};
+using kit::testing::MenuCase;
 
 void OpenTeacherSubtraction() {
   TeacherModeMenu(2);
@@ -198,75 +176,12 @@ const MenuCase kMenus[] = {
       {"T R A I N I N G :   L Ä N G E N", 1},
       {"T R A I N I N G :   F L Ä C H E N", 1},
       {"T R A I N I N G :   R A U M I N H A L T E", 1}}},
-    {"teacher modes",
-     OpenTeacherSubtraction,
-     "T E A C H E R - S U B T R A K T I O N",
-     8,
-     7,
-     65,
-     11,
-     1,
-     21,
-     9,
-     1,
-     14,
-     112,
-     30,
-     {{"B E I S P I E L - A U F G A B E N", 14},
-      {"A U F G A B E N - E I N G A B E", 14},
-      {"Ü B U N G   I   ( mit  Hilfen )", 14},
-      {"Ü B U N G   II  ( ohne Hilfen )", 14}}},
+    {"teacher modes", OpenTeacherSubtraction, "T E A C H E R - S U B T R A K T I O N", 8, 7, 65, 11,
+     1, 21, 9, 1, 14, 112, 30, kit::testing::kModeMenuItems},
 };
 
 TEST(TopicMenus, EachMenuDrawsItsRowsAndColours) {
-  for (const MenuCase& menu : kMenus) {
-    SCOPED_TRACE(menu.name);
-    TestConsole console;
-    console.Key(kit::kEsc);
-    menu.open();
-    EXPECT_EQ(console.KeysLeft(), 0u);
-
-    // Header line: suite name, title bar, Esc hint.
-    EXPECT_EQ(console.Text(3, 2, 12), "Z O R B I X:");
-    EXPECT_EQ(console.Text(65, 2, 13), "<ESC>= Zurück");
-    const size_t title = console.Row(2).find(menu.title);
-    ASSERT_NE(title, std::string::npos) << console.Row(2);
-    const int titleColumn =
-        static_cast<int>(platform::CountCodePoints(console.Row(2).substr(0, title))) + 1;
-    EXPECT_EQ(console.Attr(titleColumn, 2), 0x5E);
-
-    const int left = menu.panelColumn, top = menu.panelRow, width = menu.panelWidth;
-    const int frameAttr = menu.background * 16 + menu.frameColour;
-    const int bottom = top + menu.panelHeight - 1;
-    EXPECT_EQ(console.Text(left + 1, top, 1), "╔");
-    EXPECT_EQ(console.Attr(left + 1, top), frameAttr);
-    EXPECT_EQ(console.Text(left, bottom, width),
-              ExpectedRow(1, width).Put(2, "╚" + platform::Repeated("═", width - 4) + "╝").Text());
-    EXPECT_EQ(console.Attr(left + width - 2, bottom), frameAttr);
-
-    const int count = static_cast<int>(menu.items.size());
-    for (int i = 1; i <= count; ++i) {
-      SCOPED_TRACE(i);
-      const Item& item = menu.items[i - 1];
-      const int row = top + menu.firstRowOffset + 2 * i - 1;
-      ExpectedRow expected(1, width);
-      expected.Put(2, "║").Put(width - 1, "║").Put(8, "[" + std::to_string(i) + "]");
-      expected.Put(14, i == 1 ? "═════►" : "───>").Put(22, item.text);
-      EXPECT_EQ(console.Text(left, row, width), expected.Text());
-      EXPECT_EQ(console.Attr(left + 7, row), menu.numberAttr);
-      EXPECT_EQ(console.Attr(left + 21, row), menu.background * 16 + item.colour);
-      const int lastColumn = left + 20 + static_cast<int>(platform::CountCodePoints(item.text));
-      EXPECT_EQ(console.Attr(lastColumn, row), menu.background * 16 + item.colour);
-      if (i == 1) {
-        EXPECT_EQ(left + 13, menu.choiceColumn);
-        EXPECT_EQ(row, menu.choiceRow);
-        EXPECT_EQ(console.Attr(menu.choiceColumn, row), menu.background * 16 + 12);
-      } else {
-        EXPECT_EQ(console.Attr(left + 13, row), menu.arrowAttr);
-      }
-    }
-    EXPECT_EQ(console.Row(25).find(" B i t t e   w ä h l e n"), 0u);
-  }
+  for (const MenuCase& menu : kMenus) kit::testing::ExpectMenuOpensDrawn(menu);
 }
 
 TEST(TopicMenus, PanelsCarryTheirExtraLines) {
@@ -374,14 +289,7 @@ TEST(TopicMenus, ModuleItemsShowTheErrorPanelWhenTheProgramIsMissing) {
 // "Thema t", the two topics of INFO.ASC with "Info 1" and "Info 2".
 class TopicMenuLessonTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::vector<std::vector<std::string>> topics;
-    for (int t = 1; t <= 8; ++t) topics.push_back({"Thema " + std::to_string(t), "Zeile zwei"});
-    std::ofstream("THEMEN.ASC", std::ios::binary) << kit::EncodeLessonFile(topics);
-    std::ofstream("INFO.ASC", std::ios::binary) << kit::EncodeLessonFile({{"Info 1"}, {"Info 2"}});
-    platform::SetFreeHeapForTest(platform::kHeapBudgetBytes);
-    kit::ForgetTopicIndex();
-  }
+  void SetUp() override { kit::testing::WriteNumberedLessons(8); }
   // Opens the menu, chooses with key, leaves the lesson and the menu with Esc; returns
   // row 2 and the start of the first lesson line as the lesson showed them.
   std::pair<std::string, std::string> LessonRows(void (*open)(), int key) {
