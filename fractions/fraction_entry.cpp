@@ -7,6 +7,7 @@
 #include "kit/colours.h"
 #include "kit/entry_fields.h"
 #include "kit/keys.h"
+#include "kit/prompts.h"
 #include "kit/write.h"
 #include "platform/console.h"
 
@@ -23,6 +24,10 @@ constexpr int kShownTermLimit = 5;
 constexpr int kEditBarLimit = 10;
 // Nine digits always fit a 32-bit term.
 constexpr int kEditDigitLimit = 9;
+
+// The arrows of the status line, code page 437 glyphs below 32.
+constexpr unsigned char kDownArrow = 25;
+constexpr unsigned char kUpArrow = 24;
 
 constexpr uint8_t kActiveFieldAttr = kit::Attr(kit::kBlack, kit::kLightGrey);  // 112
 constexpr uint8_t kFieldAttr = kit::Attr(kit::kWhite);                         // 15
@@ -46,12 +51,17 @@ void DrawField(const EditField& field, int column, int width, uint8_t attr) {
         InlineAt(column, field.row), field.digits);
 }
 
-// Edits one field until Enter (with a digit typed) or an arrow; true for an arrow.
-bool EditOneField(EditField& field, int column, int width) {
+// How a field ends.
+enum class FieldEnd { kEnter, kArrow, kEsc };
+
+// Edits one field until Enter (with a digit typed), an arrow or, where allowed, Esc;
+// the field is left drawn in leftAttr.
+FieldEnd EditOneField(EditField& field, int column, int width, bool escAllowed, uint8_t leftAttr) {
   const int digitLimit = std::min(width, kEditDigitLimit);
   DrawField(field, column, width, kActiveFieldAttr);
   for (;;) {
     const kit::KeyPress key = kit::ReadKeyPress();
+    if (escAllowed && key.Is(kit::kEsc)) return FieldEnd::kEsc;
     if (key.IsDigit() && static_cast<int>(field.digits.size()) < digitLimit) {
       field.digits.push_back(static_cast<char>(key.code));
       Write(static_cast<char>(key.code));
@@ -62,11 +72,36 @@ bool EditOneField(EditField& field, int column, int width) {
                key.IsScan(kit::kScanDown)) {
       field.value = field.digits.empty() ? 0 : std::stoi(field.digits);
       field.stored = true;
-      Write(InlineAt(column, field.row), InlineAttr(kFieldAttr), std::string(width, ' '),
+      Write(InlineAt(column, field.row), InlineAttr(leftAttr), std::string(width, ' '),
             InlineAt(column, field.row), field.value);
-      return key.extended;
+      return key.extended ? FieldEnd::kArrow : FieldEnd::kEnter;
     }
   }
+}
+
+// Numerator and denominator edited by turns; false for Esc (f is then unchanged).
+bool EditFields(int row, int column, int width, bool escAllowed, uint8_t leftAttr,
+                LongFraction& f) {
+  Bar(column, row, std::min(width, kEditBarLimit));
+  EditField fields[2];
+  fields[0].row = row - 1;
+  fields[1].row = row + 1;
+  int active = 0;
+  for (;;) {
+    const FieldEnd end = EditOneField(fields[active], column, width, escAllowed, leftAttr);
+    if (end == FieldEnd::kEsc) {
+      Write(InlineAttr(leftAttr));
+      return false;
+    }
+    if (end == FieldEnd::kArrow || (active == 0 && !fields[1].stored)) {
+      active = 1 - active;
+    } else {
+      break;
+    }
+  }
+  f.num = fields[0].value;
+  f.den = fields[1].value;
+  return true;
 }
 
 }  // namespace
@@ -90,21 +125,19 @@ int ShowFraction(int column, int row, int margin, const Fraction& f) {
 
 void EditFraction(int row, int column, int width, LongFraction& f) {
   Write(InlineAttr(kFieldAttr));
-  Bar(column, row, std::min(width, kEditBarLimit));
-  EditField fields[2];
-  fields[0].row = row - 1;
-  fields[1].row = row + 1;
-  int active = 0;
-  for (;;) {
-    const bool arrow = EditOneField(fields[active], column, width);
-    if (arrow || (active == 0 && !fields[1].stored)) {
-      active = 1 - active;
-    } else {
-      break;
-    }
-  }
-  f.num = fields[0].value;
-  f.den = fields[1].value;
+  EditFields(row, column, width, false, kFieldAttr, f);
+}
+
+bool EditFractionEsc(int row, int column, int width, LongFraction& f) {
+  const uint8_t entryAttr = platform::Screen().attribute();
+  Write(InlineAttr(kFieldAttr));
+  kit::StatusLine("");
+  Write(InlineAt(1, 25), "Bitte   e i n g e b e n  . . .  ");
+  kit::WriteGlyph(kDownArrow);
+  Write(" ");
+  kit::WriteGlyph(kUpArrow);
+  Write("  [<┘]", InlineAttr(entryAttr));
+  return EditFields(row, column, width, true, entryAttr, f);
 }
 
 }  // namespace fractions

@@ -24,4 +24,9 @@ int ShowFraction(int column, int row, int margin, const Fraction& f);
 // numerator moves on while the denominator is empty, and otherwise ends the entry.
 void EditFraction(int row, int column, int width, LongFraction& f);
 
+// EditFraction for the teacher: first "Bitte   e i n g e b e n  . . .  ↓ ↑  [<┘]" on the
+// status line; the bar and the fields left stand in the attribute current on entry, and
+// Esc ends the entry at any time. False for Esc (f unchanged).
+bool EditFractionEsc(int row, int column, int width, LongFraction& f);
+
 }  // namespace fractions

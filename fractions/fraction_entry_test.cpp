@@ -117,5 +117,34 @@ TEST_F(EditFractionTest, WideFieldsTakeAtMostNineDigits) {
   EXPECT_EQ(console.Text(5, 10, 11), "────────── ");  // the bar stops at ten
 }
 
+// The teacher's entry: its prompt, the fields left in the attribute it found, and Esc.
+TEST_F(EditFractionTest, EscVersionPromptsLeavesFieldsInTheCallersColoursAndTakesEsc) {
+  console.Type("3").Key(kit::kEnter).Type("4").Key(kit::kEnter);
+  platform::Screen().SetAttribute(31);
+  int numAttr = 0;
+  console.OnKeyRead([&](TestConsole& t) {
+    if (t.KeysRead() == 2) numAttr = t.Attr(30, 9);
+  });
+  EXPECT_TRUE(EditFractionEsc(10, 30, 3, f));
+  EXPECT_EQ(f.num, 3);
+  EXPECT_EQ(f.den, 4);
+  EXPECT_EQ(numAttr, 31);
+  EXPECT_EQ(console.Attr(30, 10), 31);
+  EXPECT_EQ(console.Text(1, 25, 41), "Bitte   e i n g e b e n  . . .  ↓ ↑  [<┘]");
+  EXPECT_EQ(console.Attr(1, 25), 15);
+}
+
+TEST_F(EditFractionTest, EscVersionEndsAtEscInEitherField) {
+  for (const std::string keys : {"\x1b", "12\x1b", "12\r\x1b", "12\r3\x1b"}) {
+    TestConsole again;
+    again.Type(keys);
+    LongFraction g{7, 9, 0};
+    EXPECT_FALSE(EditFractionEsc(10, 30, 3, g)) << keys.size();
+    EXPECT_EQ(g.num, 7);
+    EXPECT_EQ(g.den, 9);
+    EXPECT_EQ(again.KeysLeft(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace fractions

@@ -1,20 +1,17 @@
 #include "fractions/fraction_menus.h"
 
+#include "fractions/continued_fractions.h"
+#include "fractions/decimal_periods.h"
 #include "fractions/drills.h"
+#include "fractions/equation_trainer.h"
 #include "fractions/fraction_calculator.h"
+#include "fractions/fraction_teacher.h"
 #include "kit/colours.h"
 #include "kit/item_menus.h"
 #include "kit/lesson_viewer.h"
 
 namespace fractions {
 namespace {
-
-// The screens that come with the fraction teacher and the equation trainer; null until
-// they are there, so their items come straight back.
-using TeacherTarget = void (*)(int operatorType, int mode);
-using TrainerTarget = void (*)(int operatorType);
-constexpr TeacherTarget kFractionTeacher = nullptr;  // FractionTeacher
-constexpr TrainerTarget kEquationTrainer = nullptr;  // EquationTrainer
 
 template <int topic>
 void Lesson() {
@@ -58,9 +55,9 @@ const kit::MenuLayout kMainMenu = {
         {"B R U C H R E C H E N - T E A C H E R     ►", kit::kLightCyan, TeacherOperators},
         {"T R A I N I N G:  B R Ü C H E             ►", kit::kLightCyan, FractionDrillMenu},
         {"T R A I N I N G:  G L E I C H U N G E N   ►", kit::kLightCyan, EquationOperators},
-        {"K E T T E N B R Ü C H E", kit::kBlue, nullptr},              // ContinuedFractions
-        {"P E R I O D E N B E R E C H N U N G", kit::kBlue, nullptr},  // PeriodCalculation
-        {"P E R I O D E N L Ä N G E", kit::kBlue, nullptr},            // PeriodLength
+        {"K E T T E N B R Ü C H E", kit::kBlue, ContinuedFractions},
+        {"P E R I O D E N B E R E C H N U N G", kit::kBlue, PeriodCalculation},
+        {"P E R I O D E N L Ä N G E", kit::kBlue, PeriodLength},
     },
     {}};
 
@@ -120,16 +117,14 @@ void OperatorMenu(bool teacher) {
     const int operatorType = item - 1;
     if (teacher) {
       TeacherModeMenu(operatorType);
-    } else if (kEquationTrainer) {
-      kEquationTrainer(operatorType);
+    } else {
+      EquationTrainer(operatorType);
     }
   });
 }
 
 void TeacherModeMenu(int operatorType) {
-  kit::RunMenu(kTeacherModeMenu, [operatorType](int mode) {
-    if (kFractionTeacher) kFractionTeacher(operatorType, mode);
-  });
+  kit::RunMenu(kTeacherModeMenu, [operatorType](int mode) { FractionTeacher(operatorType, mode); });
 }
 
 void FractionDrillMenu() {

@@ -136,7 +136,7 @@ TEST(FractionMenus, MainMenuMarksTheItemChosenLast) {
       {"drills", {'4', kit::kEsc}, 4},
       {"teacher", {'3', '2', kit::kEsc, kit::kEsc}, 3},
       {"equation trainer by arrows", {0, 80, 0, 80, 0, 80, 0, 80, kit::kEnter, kit::kEsc}, 5},
-      {"continued fractions, not there yet", {'6'}, 6},
+      {"continued fractions, left at the explanation", {'6', kit::kEsc}, 6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
-#include "teacher/three_attempts.h"
+#include "kit/three_attempts.h"
 
-namespace teacher {
+namespace kit {
 
 std::optional<int> RunAttemptStep(const AttemptStep& step) {
   int tries = 0;
@@ -18,4 +18,4 @@ std::optional<int> RunAttemptStep(const AttemptStep& step) {
   return tries + 1;
 }
 
-}  // namespace teacher
+}  // namespace kit

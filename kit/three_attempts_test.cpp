@@ -1,11 +1,11 @@
-#include "teacher/three_attempts.h"
+#include "kit/three_attempts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace teacher {
+namespace kit {
 namespace {
 
 TEST(RunAttemptStep, CountsTriesAndOneMoreForAFailedStep) {
@@ -40,4 +40,4 @@ TEST(RunAttemptStep, CountsTriesAndOneMoreForAFailedStep) {
 }
 
 }  // namespace
-}  // namespace teacher
+}  // namespace kit
