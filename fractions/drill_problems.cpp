@@ -15,13 +15,6 @@ int Power(int base, int exponent) {
   return result;
 }
 
-// Random(n) + offset, drawn again while it equals avoided.
-int DrawOtherThan(int n, int offset, int avoided) {
-  int value = Random(n) + offset;
-  while (value == avoided) value = Random(n) + offset;
-  return value;
-}
-
 LongFraction ReducedTerms(int64_t num, int64_t den) {
   LongFraction f;
   f.num = static_cast<int32_t>(num);
@@ -32,54 +25,9 @@ LongFraction ReducedTerms(int64_t num, int64_t den) {
 
 }  // namespace
 
-Fraction MakeFraction(int num, int den) {
-  Fraction f;
-  f.num = static_cast<int16_t>(num);
-  f.den = static_cast<int16_t>(den);
-  f.value = static_cast<double>(num) / den;
-  return f;
-}
-
 LongFraction Reduced(LongFraction f) {
   ReduceLong(f);
   return f;
-}
-
-ProductProblem MakeProductProblem(int level) {
-  const int L = level, R = L + 7;
-  ProductProblem p;
-  p.p1 = Random(R) + 2 * L;
-  p.q1 = DrawOtherThan(R, 2 * L, p.p1);
-  p.p2 = DrawOtherThan(R, 2 * L, p.q1);
-  p.q2 = DrawOtherThan(R, 2 * L, p.p2);
-  const int m = Random(12);
-  if (m <= 3) {  // common factors crosswise
-    const int f = Random(R) + L;
-    const int g = DrawOtherThan(R, L, f);
-    p.p1 *= f;
-    p.q2 *= f;
-    p.p2 *= g;
-    p.q1 *= g;
-  } else if (m <= 5) {  // a larger shared factor
-    const int f = Random(R) + L;
-    const int t = Random(L) + L;
-    const int u = Random(80 / t) + 5 * L;
-    if (Random(10) < 5) {
-      p.p1 = u;
-      p.q2 = u * t;
-      p.q1 *= f;
-      p.p2 *= f;
-    } else {
-      p.q1 = u;
-      p.p2 = u * t;
-      p.q2 *= f;
-      p.p1 *= f;
-    }
-  } else if (m <= 7) {
-    p.q1 = DrawOtherThan(R, 5 * L, p.p1);
-    p.p2 = DrawOtherThan(R, 5 * L, p.q2);
-  }
-  return p;
 }
 
 LongFraction ProductResult(const ProductProblem& p) {

@@ -6,19 +6,13 @@
 #include <cstdint>
 
 #include "fractions/fraction.h"
+#include "fractions/problem_draws.h"
 
 namespace fractions {
 
-// A fraction from two whole numbers, with its value.
-Fraction MakeFraction(int num, int den);
 // The reduced form of a fraction with 32-bit terms.
 LongFraction Reduced(LongFraction f);
 
-// p1/q1 * p2/q2; the division p1/q1 : q2/p2 shows the same product.
-struct ProductProblem {
-  int p1, q1, p2, q2;
-};
-ProductProblem MakeProductProblem(int level);
 LongFraction ProductResult(const ProductProblem& problem);  // reduced
 
 // Kind A (odd problem numbers): a/b : w; kind B (even): w : a/b.

@@ -6,6 +6,7 @@
 
 #include "fractions/fraction.h"
 #include "fractions/number_theory.h"
+#include "fractions/problem_draws.h"
 #include "platform/random.h"
 
 namespace fractions {
@@ -16,23 +17,6 @@ using platform::Random;
 constexpr char kOperatorCharacters[] = {'+', '-', '*', ':'};
 constexpr const char* kOperatorTypeNames[] = {"PLUS",       "MINUS",     "MAL",       "DURCH",
                                               "PLUS/MINUS", "MAL/DURCH", "VERMISCHTE"};
-
-Fraction Make(int num, int den) {
-  Fraction f;
-  f.num = static_cast<int16_t>(num);
-  f.den = static_cast<int16_t>(den);
-  f.value = static_cast<double>(num) / den;
-  return f;
-}
-
-// A random number from low on that differs from avoid.
-int DrawOtherThan(int low, int range, int avoid) {
-  int n = 0;
-  do {
-    n = low + Random(range);
-  } while (n == avoid);
-  return n;
-}
 
 // Reduces the two terms like a fraction; true when they had a common divisor.
 bool ReducePair(int16_t& upper, int16_t& lower) {
@@ -81,45 +65,10 @@ int OperationSequence::Advance() {
 FractionProblem ProblemGenerator::Generate(int level, int operation) {
   if (operation == kAddition || operation == kSubtraction) return AddSubtract(level, operation);
 
-  const int L = level;
-  const int R = L + 7;
-  int p1 = 2 * L + Random(R);
-  int q1 = DrawOtherThan(2 * L, R, p1);
-  int p2 = DrawOtherThan(2 * L, R, q1);
-  int q2 = DrawOtherThan(2 * L, R, p2);
-
-  const int pattern = Random(12);
-  if (pattern <= 3) {
-    // A common factor of each numerator with the other denominator: reducible crosswise.
-    const int f = L + Random(R);
-    const int g = DrawOtherThan(L, R, f);
-    p1 *= f;
-    q2 *= f;
-    p2 *= g;
-    q1 *= g;
-  } else if (pattern <= 5) {
-    const int f = L + Random(R);
-    const int t = L + Random(L);
-    const int u = 5 * L + Random(80 / t);
-    if (Random(10) > 4) {
-      q1 = u;
-      p2 = u * t;
-      q2 *= f;
-      p1 *= f;
-    } else {
-      p1 = u;
-      q2 = u * t;
-      q1 *= f;
-      p2 *= f;
-    }
-  } else if (pattern <= 7) {
-    q1 = DrawOtherThan(5 * L, R, p1);
-    p2 = DrawOtherThan(5 * L, R, q2);
-  }
-
+  const ProductProblem p = MakeProductProblem(level);
   FractionProblem problem;
-  problem.first = Make(p1, q1);
-  problem.second = Make(p2, q2);
+  problem.first = MakeFraction(p.p1, p.q1);
+  problem.second = MakeFraction(p.p2, p.q2);
   problem.result = MultiplyFractions(problem.first, problem.second);
   if (operation == kDivision) {
     Invert(problem.second);
@@ -137,7 +86,7 @@ FractionProblem ProblemGenerator::AddSubtract(int level, int operation) {
   switch (Random(6)) {
     case 0:
     case 1:
-      q2 = DrawOtherThan(B, 2 * L + 7, q1);
+      q2 = DrawOtherThan(2 * L + 7, B, q1);
       break;
     case 2:
       toggle_ = !toggle_;
@@ -174,8 +123,8 @@ FractionProblem ProblemGenerator::AddSubtract(int level, int operation) {
     }
   }
   FractionProblem problem;
-  problem.first = Make(Random(q1 - 1) + 1, q1);
-  problem.second = Make(Random(q2 - 1) + 1, q2);
+  problem.first = MakeFraction(Random(q1 - 1) + 1, q1);
+  problem.second = MakeFraction(Random(q2 - 1) + 1, q2);
   if (operation == kSubtraction &&
       problem.first.num * problem.second.den < problem.first.den * problem.second.num)
     std::swap(problem.first, problem.second);
