@@ -83,17 +83,10 @@ SumProblem MakeSumProblem(int level, int number, bool addition) {
       }
       break;
     case 2:
-      q1 += L;
-      q2 = q1 % 3 == 0 ? q1 / 3 * 4 : (Random(3) + 2) * q1;
+      RaiseToMultipleDenominators(L, q1, q2);
       break;
     case 3:
-      // q1 < B/2 + 5 as real numbers.
-      if (2 * q1 < B + 10) {
-        q2 = Random(3) == 0 ? 2 * q1 : 4 * q1;
-      } else {
-        q2 = 2 * q1;
-      }
-      q1 *= 3;
+      TripleAndDoubleDenominators(B, q1, q2);
       break;
     default:
       if (even) {

@@ -20,6 +20,20 @@ int DrawOtherThan(int n, int offset, int avoided) {
   return value;
 }
 
+void RaiseToMultipleDenominators(int level, int& q1, int& q2) {
+  q1 += level;
+  q2 = q1 % 3 == 0 ? q1 / 3 * 4 : (Random(3) + 2) * q1;
+}
+
+void TripleAndDoubleDenominators(int base, int& q1, int& q2) {
+  if (2 * q1 < base + 10) {
+    q2 = Random(3) == 0 ? 2 * q1 : 4 * q1;
+  } else {
+    q2 = 2 * q1;
+  }
+  q1 *= 3;
+}
+
 ProductProblem MakeProductProblem(int level) {
   const int L = level, R = L + 7;
   ProductProblem p;

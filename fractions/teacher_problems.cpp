@@ -98,17 +98,10 @@ FractionProblem ProblemGenerator::AddSubtract(int level, int operation) {
       }
       break;
     case 3:
-      q1 += L;
-      q2 = q1 % 3 != 0 ? (Random(3) + 2) * q1 : q1 / 3 * 4;
+      RaiseToMultipleDenominators(L, q1, q2);
       break;
     case 4:
-      // q1 < B/2 + 5, with B/2 a real number.
-      if (2 * q1 < B + 10) {
-        q2 = Random(3) == 0 ? 2 * q1 : 4 * q1;
-      } else {
-        q2 = 2 * q1;
-      }
-      q1 *= 3;
+      TripleAndDoubleDenominators(B, q1, q2);
       break;
     default: {
       const int x = q1;
