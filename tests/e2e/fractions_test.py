@@ -145,6 +145,12 @@ class Fractions(unittest.TestCase):
         term.wait_for("P E R I O D E N L Ä N G E")
         self.assertEqual(marked_item(term, column=19, first_row=6, count=8), 4)
         self.back_to_zorbix()
+        # The module program keeps its graded series in the journal that ZORBIX keeps.
+        with open(term.journal_path(), encoding="utf-8") as f:
+            records = [line.split(";") for line in f.read().splitlines()[1:]]
+        self.assertEqual(len(records), 1, records)
+        self.assertEqual(records[0][2:7], ["pelko3", "GEMISCHTE ZAHLEN", "Stufe (2)", "16", "16"])
+        self.assertEqual(records[0][-1], "ja")
 
 
 if __name__ == "__main__":
