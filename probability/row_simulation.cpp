@@ -168,8 +168,12 @@ MatchCounts SimulateRows(int64_t rows, uint64_t seed, int threads,
     generator.Jump();
     const int64_t share = rows / threads + (t < rows % threads ? 1 : 0);
     try {
-      workers.emplace_back([&parts, t, share, stream = generator]() mutable {
-        parts[t] = CountRows(share, stream);
+      // The stream is copied onto the worker's own stack: generator states lying side by
+      // side on the heap would share a cache line between the threads.
+      workers.emplace_back([&parts, t, share, start = generator] {
+        RowGenerator stream = start;
+        const MatchCounts counts = CountRows(share, stream);
+        parts[t] = counts;
       });
     } catch (const std::system_error&) {
       // No thread to be had: this share is counted here.
