@@ -15,6 +15,7 @@
 #include "kit/panels.h"
 #include "kit/prompts.h"
 #include "kit/screen_state.h"
+#include "kit/training_series.h"
 #include "kit/write.h"
 #include "platform/console.h"
 #include "platform/random.h"
@@ -144,7 +145,7 @@ LongFraction ReadAnswerChain(const Series& series, int row) {
 }
 
 // One problem at row r; its points.
-int AskProblem(Series& series, int number, int r) {
+int AskEquationProblem(Series& series, int number, int r) {
   const int operation = series.operations.Advance();
   series.position = NextUnknownPosition(series.equationType, series.position);
   const FractionProblem p = NextProblem(series, operation);
@@ -179,49 +180,68 @@ int AskProblem(Series& series, int number, int r) {
   return 0;
 }
 
-// One series after the level is chosen; false when the pupil left the trainer.
-bool RunSeries(int operatorType, int level) {
-  const int equationType = AskEquationType(operatorType);
-  if (equationType == 0) return false;
-  Series series(operatorType, level, equationType);
-  const char grading = kit::AskGrading(60, 4);
-  if (grading == kit::kEsc) return false;
-  series.graded = grading == 'J';
+// The trainer's series on the suite's series frame; every series starts its operations,
+// the position of X and the variant toggle afresh.
+class EquationSeries : public kit::TrainingSeries {
+ public:
+  explicit EquationSeries(int operatorType)
+      : operatorType_(operatorType), series_(operatorType, 1, 1) {}
 
-  Write(InlineAt(3, 6), InlineAttr(kit::kTaskBarAttr), std::string(9, ' '), series.problems(),
-        "  A u f g a b e n", std::string(49, ' '), InlineAt(40, 6), "zum  schriftlichen  Rechnen",
-        InlineAttr(kit::kNormalAttr));
-  Write(InlineAttr(kit::Attr(kit::kWhite, kit::kBlack, true)));
-  kit::StatusLine(" Achtung,  fertig,   l o s  . . .  <TASTE>");
-  Write(InlineAttr(kit::kNormalAttr));
-  if (kit::ReadKeyPress().Is(kit::kEsc)) return false;
-
-  kit::BlankRun(65, 2, 14);
-  kit::ClearArea(6, 7, 70, 16);
-  WriteWorkingStatus();
-  WriteTimeRunning(series);
-  Write(InlineAttr(kit::kWhiteAttr));
-
-  int points = 0;
-  int r = 9;
-  const double start = kit::MonotonicSeconds();
-  for (int i = 1; i <= series.problems(); ++i) {
-    if (r > 22) r = 9;
-    if (r == 9 || r == 17) kit::ClearArea(2, r - 1, 78, 7);
-    points += AskProblem(series, i, r);
-    r += 8;
+  bool ChooseSettings(bool /*askNew: asked for every series*/) override {
+    kit::ClearWorkArea();
+    const int level = kit::ChooseLevel();
+    if (level == 0) return false;
+    const int equationType = AskEquationType(operatorType_);
+    if (equationType == 0) return false;
+    series_ = Series(operatorType_, level, equationType);
+    return true;
   }
-  const double elapsed = kit::MonotonicSeconds() - start;
-  if (series.graded) {
-    Write(InlineAt(3, 4), "  S t u f e  ( ", level, " )      ", InlineAt(3, 5), "  T y p  ( ",
-          equationType, " )");
-    kit::ShowEvaluation(static_cast<int16_t>(3 * series.problems()), static_cast<int16_t>(points),
-                        elapsed, 12 + 4 * level);
-  } else {
-    kit::ShowComputeTime(3, 5, elapsed);
+
+  kit::SeriesLayout Layout() const override {
+    kit::SeriesLayout layout;
+    layout.problemCount = series_.problems();
+    return layout;
   }
-  return kit::AskNewCalculation() != kit::kEsc;
-}
+
+  void DrawBanner() override {
+    series_.graded = Graded();
+    Write(InlineAt(3, 6), InlineAttr(kit::kTaskBarAttr), std::string(9, ' '), series_.problems(),
+          "  A u f g a b e n", std::string(49, ' '), InlineAt(40, 6), "zum  schriftlichen  Rechnen",
+          InlineAttr(kit::kWhiteAttr));
+  }
+
+  void BeginProblems() override {
+    kit::ClearArea(6, 7, 70, 16);
+    WriteWorkingStatus();
+    WriteTimeRunning(series_);
+    Write(InlineAttr(kit::kWhiteAttr));
+    row_ = 9;
+  }
+
+  kit::ProblemOutcome AskProblem(int number) override {
+    if (row_ > 22) row_ = 9;
+    if (row_ == 9 || row_ == 17) kit::ClearArea(2, row_ - 1, 78, 7);
+    const int points = AskEquationProblem(series_, number, row_);
+    row_ += 8;
+    return kit::Points{points, 3};
+  }
+
+  void ShowSettingsForEvaluation() override {
+    Write(InlineAt(3, 4), "  S t u f e  ( ", series_.level, " )      ", InlineAt(3, 5),
+          "  T y p  ( ", series_.equationType, " )");
+  }
+
+  void ShowTimeWithoutGrading(double elapsedSeconds) override {
+    kit::ShowComputeTime(3, 5, elapsedSeconds);
+  }
+
+  double Allowance() const override { return 12 + 4 * series_.level; }
+
+ private:
+  int operatorType_;
+  Series series_;
+  int row_ = 9;
+};
 
 }  // namespace
 
@@ -232,11 +252,8 @@ void EquationTrainer(int operatorType) {
   kit::TitleBar(2, operatorType <= 4 ? 2 : 1, kit::kMagenta, kit::kYellow,
                 OperatorTypeName(operatorType) + "-GLEICHUNG");
   Write(InlineAttr(kit::kWhiteAttr));
-  for (;;) {
-    kit::ClearWorkArea();
-    const int level = kit::ChooseLevel();
-    if (level == 0 || !RunSeries(operatorType, level)) break;
-  }
+  EquationSeries series(operatorType);
+  kit::RunTrainingSeries(series);
   kit::FullScreenWindow();
   Write(InlineAttr(kit::kWhiteAttr));
 }

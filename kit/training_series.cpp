@@ -74,6 +74,7 @@ void RunTrainingSeries(TrainingSeries& series) {
     const SeriesLayout layout = series.Layout();
     const char grading = AskGrading(layout.gradingColumn, layout.gradingRow);
     if (grading == kEsc) return;
+    series.graded_ = grading == 'J';
     series.DrawBanner();
     if (!WaitForStart()) return;
     ClearEscHint();  // there is no way out now

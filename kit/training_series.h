@@ -73,6 +73,14 @@ class TrainingSeries {
   virtual std::string JournalSettings();
   // Seconds granted per point.
   virtual double Allowance() const = 0;
+
+ protected:
+  // Whether the pupil asked for a grade in the series under way; known from DrawBanner on.
+  bool Graded() const { return graded_; }
+
+ private:
+  friend void RunTrainingSeries(TrainingSeries& series);
+  bool graded_ = false;
 };
 
 // Runs series after series until the pupil leaves with Esc at one of the prompts. A
